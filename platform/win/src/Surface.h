@@ -1,0 +1,29 @@
+#pragma once
+// The pixel store behind colour bitmaps, window backing stores and the screen.
+// Pixels are 32-bit 0x00RRGGBB values, row by row from the top (the DIB section layout).
+#include <cstdint>
+#include <vector>
+
+#include <win/WinDef.h>
+
+namespace win::detail {
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Surface() = default;
+  Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+  std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+};
+
+// A device context that paints onto a surface owned elsewhere (a window's backing store,
+// the screen): coordinates are moved by `origin` and painting is clipped to `clip`, both in
+// surface coordinates. The windows layer makes these for GetDC, GetWindowDC and BeginPaint.
+HDC CreateSurfaceDC(Surface* surface, POINT origin, RECT clip);
+// Releases a context made by CreateSurfaceDC; FALSE for any other handle.
+BOOL DeleteSurfaceDC(HDC dc);
+
+}  // namespace win::detail
