@@ -1,0 +1,4 @@
+#pragma once
+// Everything of namespace win.
+#include <win/WinDef.h>
+#include <win/WinBase.h>
