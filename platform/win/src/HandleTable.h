@@ -14,7 +14,10 @@ class HandleTable {
  public:
   static constexpr std::size_t kMaxSlots = 0xFFFF;
 
-  explicit HandleTable(std::uint8_t kind) : m_kind(kind) { m_slots.resize(1); }
+  // `counter`, when given, follows the number of live objects (see ResourceCounts.h).
+  explicit HandleTable(std::uint8_t kind, std::size_t* counter = nullptr) : m_kind(kind), m_counter(counter) {
+    m_slots.resize(1);
+  }
 
   // Takes ownership; returns 0 when the table is full.
   std::uintptr_t Add(std::unique_ptr<Object> object) {
@@ -31,6 +34,7 @@ class HandleTable {
     Slot& slot = m_slots[index];
     slot.object = std::move(object);
     ++m_live;
+    if (m_counter) ++*m_counter;
     return Encode(index, slot.generation);
   }
 
@@ -59,6 +63,7 @@ class HandleTable {
     if (slot.generation == 0) slot.generation = 1;
     m_free.push_back(index);
     --m_live;
+    if (m_counter) --*m_counter;
     return object;
   }
 
@@ -84,6 +89,7 @@ class HandleTable {
   std::vector<Slot> m_slots;
   std::vector<std::size_t> m_free;
   std::size_t m_live = 0;
+  std::size_t* m_counter;
 };
 
 // Kind tags of the platform's tables.

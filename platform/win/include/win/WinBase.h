@@ -9,4 +9,12 @@ namespace win {
 // fit in 32 bits.
 int WINAPI MulDiv(int number, int numerator, int denominator);
 
+constexpr DWORD GR_GDIOBJECTS = 0;
+constexpr DWORD GR_USEROBJECTS = 1;
+
+// The pseudo handle of the calling process.
+HANDLE WINAPI GetCurrentProcess();
+// The number of live GDI or USER objects of the process.
+DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags);
+
 }  // namespace win
