@@ -2,3 +2,4 @@
 // Everything of namespace win.
 #include <win/WinDef.h>
 #include <win/WinBase.h>
+#include <win/WinUser.h>
