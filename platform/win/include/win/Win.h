@@ -3,3 +3,4 @@
 #include <win/WinDef.h>
 #include <win/WinBase.h>
 #include <win/WinUser.h>
+#include <win/WinMenu.h>

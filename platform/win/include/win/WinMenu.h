@@ -1,0 +1,257 @@
+#pragma once
+// Native menus, the menu manager and accelerator tables (the menu part of USER32).
+//
+// A menu is a tree: each entry is a text, bitmap, separator or owner-drawn entry and may
+// open a submenu. A window shows one menu as its bar, in the non-client area under the
+// caption, and owns a system menu; popups are shown with TrackPopupMenu. While a menu is
+// open the calling thread runs the manager's modal loop, which sends the owner window the
+// menu messages in the order Windows sends them (WM_ENTERMENULOOP, WM_INITMENU,
+// WM_INITMENUPOPUP, WM_MEASUREITEM, WM_DRAWITEM, WM_MENUSELECT, WM_MENUCHAR, WM_ENTERIDLE,
+// WM_UNINITMENUPOPUP, WM_EXITMENULOOP) and posts WM_COMMAND or WM_SYSCOMMAND when an entry
+// is chosen.
+//
+// Geometry of the manager (the values the owner-draw protocol exposes):
+// - A popup window has a 3-pixel raised frame; its first entry's rcItem starts at (3, 3).
+//   Entries of one column are stacked without gaps; all entries of a column are as wide as
+//   the widest of them. An owner-drawn entry's width is its measured itemWidth plus twice
+//   the menu font's average character width; its height is the measured itemHeight.
+//   MFT_MENUBREAK starts a new column, MFT_MENUBARBREAK a new column behind a 2-pixel
+//   etched line.
+// - A text entry is laid out as: check column, text, the shortcut column (the text after a
+//   tab character, aligned over the column), the submenu arrow column. Separators are 9
+//   pixels high.
+// - The menu bar's rows are GetSystemMetrics(SM_CYMENU) high; entries sit side by side and
+//   wrap to a further row when the window is too narrow (MFT_MENUBREAK forces a new row).
+//   Every bar entry gets the row's height whatever it measured; an owner-drawn bar entry is
+//   as wide as it measured, and its rcItem is in the window's coordinates.
+// - Popups are kept on the screen: one that would cross the right or bottom edge opens to
+//   the other side of its point (or of its parent entry), and is then pushed inside.
+#include <win/WinDef.h>
+#include <win/WinUser.h>
+
+namespace win {
+
+// Flags of InsertMenuA, AppendMenuA, ModifyMenuA, CheckMenuItem, EnableMenuItem, GetMenuState.
+constexpr UINT MF_INSERT = 0x00000000;
+constexpr UINT MF_CHANGE = 0x00000080;
+constexpr UINT MF_APPEND = 0x00000100;
+constexpr UINT MF_DELETE = 0x00000200;
+constexpr UINT MF_REMOVE = 0x00001000;
+constexpr UINT MF_BYCOMMAND = 0x00000000;
+constexpr UINT MF_BYPOSITION = 0x00000400;
+constexpr UINT MF_SEPARATOR = 0x00000800;
+constexpr UINT MF_ENABLED = 0x00000000;
+constexpr UINT MF_GRAYED = 0x00000001;
+constexpr UINT MF_DISABLED = 0x00000002;
+constexpr UINT MF_UNCHECKED = 0x00000000;
+constexpr UINT MF_CHECKED = 0x00000008;
+constexpr UINT MF_USECHECKBITMAPS = 0x00000200;
+constexpr UINT MF_STRING = 0x00000000;
+constexpr UINT MF_BITMAP = 0x00000004;
+constexpr UINT MF_OWNERDRAW = 0x00000100;
+constexpr UINT MF_POPUP = 0x00000010;
+constexpr UINT MF_MENUBARBREAK = 0x00000020;
+constexpr UINT MF_MENUBREAK = 0x00000040;
+constexpr UINT MF_UNHILITE = 0x00000000;
+constexpr UINT MF_HILITE = 0x00000080;
+constexpr UINT MF_DEFAULT = 0x00001000;
+constexpr UINT MF_SYSMENU = 0x00002000;
+constexpr UINT MF_HELP = 0x00004000;
+constexpr UINT MF_RIGHTJUSTIFY = 0x00004000;
+constexpr UINT MF_MOUSESELECT = 0x00008000;
+constexpr UINT MF_END = 0x00000080;
+
+// Entry types and states of MENUITEMINFOA.
+constexpr UINT MFT_STRING = MF_STRING;
+constexpr UINT MFT_BITMAP = MF_BITMAP;
+constexpr UINT MFT_MENUBARBREAK = MF_MENUBARBREAK;
+constexpr UINT MFT_MENUBREAK = MF_MENUBREAK;
+constexpr UINT MFT_OWNERDRAW = MF_OWNERDRAW;
+constexpr UINT MFT_RADIOCHECK = 0x00000200;
+constexpr UINT MFT_SEPARATOR = MF_SEPARATOR;
+constexpr UINT MFT_RIGHTORDER = 0x00002000;
+constexpr UINT MFT_RIGHTJUSTIFY = MF_RIGHTJUSTIFY;
+constexpr UINT MFS_GRAYED = 0x00000003;
+constexpr UINT MFS_DISABLED = MFS_GRAYED;
+constexpr UINT MFS_CHECKED = MF_CHECKED;
+constexpr UINT MFS_HILITE = MF_HILITE;
+constexpr UINT MFS_ENABLED = MF_ENABLED;
+constexpr UINT MFS_UNCHECKED = MF_UNCHECKED;
+constexpr UINT MFS_UNHILITE = MF_UNHILITE;
+constexpr UINT MFS_DEFAULT = MF_DEFAULT;
+
+// MENUITEMINFOA.fMask.
+constexpr UINT MIIM_STATE = 0x00000001;
+constexpr UINT MIIM_ID = 0x00000002;
+constexpr UINT MIIM_SUBMENU = 0x00000004;
+constexpr UINT MIIM_CHECKMARKS = 0x00000008;
+constexpr UINT MIIM_TYPE = 0x00000010;
+constexpr UINT MIIM_DATA = 0x00000020;
+constexpr UINT MIIM_STRING = 0x00000040;
+constexpr UINT MIIM_BITMAP = 0x00000080;
+constexpr UINT MIIM_FTYPE = 0x00000100;
+
+struct MENUITEMINFOA {
+  UINT cbSize;
+  UINT fMask;
+  UINT fType;
+  UINT fState;
+  UINT wID;
+  HMENU hSubMenu;
+  HBITMAP hbmpChecked;
+  HBITMAP hbmpUnchecked;
+  ULONG_PTR dwItemData;
+  LPSTR dwTypeData;
+  UINT cch;
+  HBITMAP hbmpItem;
+};
+using LPMENUITEMINFOA = MENUITEMINFOA*;
+using LPCMENUITEMINFOA = const MENUITEMINFOA*;
+// The smallest cbSize accepted: the record without hbmpItem as 32-bit callers pass it (44).
+// hbmpItem is read and written only when cbSize covers it.
+constexpr UINT kMenuItemInfoMinSize = 44;
+
+// TrackPopupMenu flags.
+constexpr UINT TPM_LEFTBUTTON = 0x0000;
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_CENTERALIGN = 0x0004;
+constexpr UINT TPM_RIGHTALIGN = 0x0008;
+constexpr UINT TPM_TOPALIGN = 0x0000;
+constexpr UINT TPM_VCENTERALIGN = 0x0010;
+constexpr UINT TPM_BOTTOMALIGN = 0x0020;
+constexpr UINT TPM_HORIZONTAL = 0x0000;
+constexpr UINT TPM_VERTICAL = 0x0040;
+constexpr UINT TPM_NONOTIFY = 0x0080;
+constexpr UINT TPM_RETURNCMD = 0x0100;
+
+struct TPMPARAMS {
+  UINT cbSize;
+  RECT rcExclude;
+};
+using LPTPMPARAMS = TPMPARAMS*;
+
+// Owner-draw records.
+constexpr UINT ODT_MENU = 1;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
+constexpr UINT ODA_FOCUS = 0x0004;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_GRAYED = 0x0002;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_CHECKED = 0x0008;
+constexpr UINT ODS_FOCUS = 0x0010;
+constexpr UINT ODS_DEFAULT = 0x0020;
+
+struct MEASUREITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  UINT itemWidth;
+  UINT itemHeight;
+  ULONG_PTR itemData;
+};
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+
+// For a menu entry hwndItem carries the menu's handle, as on Windows.
+struct DRAWITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  UINT itemAction;
+  UINT itemState;
+  HWND hwndItem;
+  HDC hDC;
+  RECT rcItem;
+  ULONG_PTR itemData;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+// MNC_* answers of WM_MENUCHAR, HELPINFO and HELPINFO_MENUITEM are in WinUser.h.
+
+// Accelerator tables.
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FNOINVERT = 0x02;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+struct ACCEL {
+  BYTE fVirt;
+  WORD key;
+  WORD cmd;
+};
+using LPACCEL = ACCEL*;
+
+// Menus.
+HMENU WINAPI CreateMenu();
+HMENU WINAPI CreatePopupMenu();
+// Destroys the menu and, recursively, the submenus its entries open.
+BOOL WINAPI DestroyMenu(HMENU menu);
+BOOL WINAPI IsMenu(HMENU menu);
+
+// By position, a position at or past the end (0xFFFFFFFF) appends. By command (MF_BYCOMMAND),
+// the entry is searched in the menu and all its submenus and the call acts on the menu that
+// holds it.
+BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR newItem);
+BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCSTR newItem);
+// Replaces the entry's type, state, identifier and content. Without MF_POPUP an entry that
+// opens a submenu keeps it; with MF_POPUP idNewItem names the new submenu. A changed entry
+// is measured again before it is next shown.
+BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR newItem);
+// Detaches the entry; its submenu stays a valid menu.
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
+// Removes the entry and destroys its submenu.
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
+// Previous check state (MF_CHECKED or MF_UNCHECKED), or 0xFFFFFFFF when there is no such entry.
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check);
+// Previous state (MF_GRAYED, MF_DISABLED bits), or -1 when there is no such entry.
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable);
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
+// Number of entries; -1 for an invalid menu.
+int WINAPI GetMenuItemCount(HMENU menu);
+// Copies at most maxCount - 1 characters and a terminator; returns the number copied (the
+// text's length when `string` is null); 0 for no such entry.
+int WINAPI GetMenuStringA(HMENU menu, UINT idItem, LPSTR string, int maxCount, UINT flags);
+// The entry's type and state flags; for an entry opening a submenu MF_POPUP with the
+// submenu's entry count in the high byte of the low word. 0xFFFFFFFF for no such entry.
+UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
+// The entry's identifier, or 0xFFFFFFFF for a submenu entry or no such entry.
+UINT WINAPI GetMenuItemID(HMENU menu, int pos);
+HMENU WINAPI GetSubMenu(HMENU menu, int pos);
+BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
+BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+BOOL WINAPI SetMenuDefaultItem(HMENU menu, UINT item, UINT byPos);
+// Identifier (or position when byPos) of the default entry, 0xFFFFFFFF when there is none.
+UINT WINAPI GetMenuDefaultItem(HMENU menu, UINT byPos, UINT flags);
+
+// Windows and menus.
+BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
+HMENU WINAPI GetMenu(HWND hwnd);
+// Repaints the window's menu bar (DrawMenuBar, declared in WinUser.h).
+// With revert FALSE: the window's own modifiable copy of the standard system menu, made on
+// the first call. With revert TRUE: the copy is destroyed, the window uses the standard
+// menu again, and the result is NULL.
+HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
+BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
+
+// Modal: returns when the menu closes. Without TPM_RETURNCMD the chosen identifier is posted
+// to the owner as WM_COMMAND and the result is TRUE when an entry was chosen; with it the
+// identifier (0 when cancelled) is the result. FALSE for an invalid menu or owner, or while
+// another menu is open.
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT rect);
+BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
+// Closes the menu the thread is tracking, as cancelled.
+BOOL WINAPI EndMenu();
+
+// Accelerator tables.
+HACCEL WINAPI CreateAcceleratorTableA(LPACCEL accel, int count);
+// With `accel` null: the table's entry count; otherwise the number of entries copied.
+int WINAPI CopyAcceleratorTableA(HACCEL table, LPACCEL accel, int count);
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
+// A key message matching an entry becomes WM_COMMAND (HIWORD(wParam) 1) or, for an
+// identifier of the window's system menu, WM_SYSCOMMAND, sent to the window; an entry whose
+// command is a disabled entry of the window's menus sends nothing. TRUE when an entry matched.
+int WINAPI TranslateAcceleratorA(HWND hwnd, HACCEL table, LPMSG msg);
+
+}  // namespace win

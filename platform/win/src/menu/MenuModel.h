@@ -1,0 +1,61 @@
+#pragma once
+// The menu tree behind HMENU values: menus in a handle table, entries by value. Entries
+// name their submenus by handle, so a submenu may sit in several menus (the package shows
+// a bar's submenus in a temporary popup) and a destroyed submenu is a stale handle, never
+// a dangling pointer.
+#include <string>
+#include <vector>
+
+#include <win/WinMenu.h>
+
+namespace win::detail {
+
+struct MenuEntry {
+  UINT type = MFT_STRING;
+  UINT state = MFS_ENABLED;
+  UINT id = 0;
+  HMENU submenu = nullptr;
+  HBITMAP checkedBitmap = nullptr;
+  HBITMAP uncheckedBitmap = nullptr;
+  HBITMAP bitmap = nullptr;      // the content of an MFT_BITMAP entry
+  HBITMAP itemBitmap = nullptr;  // hbmpItem of MIIM_BITMAP, kept for GetMenuItemInfoA
+  ULONG_PTR data = 0;
+  std::string text;  // empty for bitmap, separator and owner-drawn entries
+  // The owner's WM_MEASUREITEM answer, asked once and kept until the entry changes.
+  bool measured = false;
+  SIZE measuredSize{0, 0};
+
+  bool IsSeparator() const { return (type & MFT_SEPARATOR) != 0; }
+  bool IsOwnerDrawn() const { return (type & MFT_OWNERDRAW) != 0; }
+  bool IsBitmap() const { return (type & MFT_BITMAP) != 0 && !IsOwnerDrawn(); }
+  bool IsDisabled() const { return (state & MFS_GRAYED) != 0; }
+};
+
+struct Menu {
+  bool popup = false;
+  bool system = false;  // a window's system menu copy: choosing sends WM_SYSCOMMAND
+  HWND window = nullptr;  // the window showing it as its bar, if any
+  std::vector<MenuEntry> entries;
+};
+
+Menu* FindMenu(HMENU menu);
+HMENU AddMenu(bool popup);
+// Removes a menu from the table and destroys its submenus, recursively.
+bool DestroyMenuTree(HMENU menu);
+
+// Where an entry lives: the menu that holds it (a submenu when found by command) and its index.
+struct EntryRef {
+  HMENU menu = nullptr;
+  Menu* owner = nullptr;
+  std::size_t index = 0;
+  MenuEntry* entry() const { return &owner->entries[index]; }
+};
+// By position, or by command through the menu and all its submenus (depth first, an entry's
+// submenu searched before a match on a submenu entry's own identifier is taken). False when
+// there is no such entry or the menu is invalid.
+bool FindEntry(HMENU menu, UINT item, bool byPosition, EntryRef* ref);
+
+// Resolves a bitmap handle of a bitmap entry, also when only its low 16 bits are given.
+HBITMAP ResolveEntryBitmap(ULONG_PTR value);
+
+}  // namespace win::detail
