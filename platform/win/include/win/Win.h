@@ -4,3 +4,4 @@
 #include <win/WinBase.h>
 #include <win/WinUser.h>
 #include <win/WinMenu.h>
+#include <win/WinGdi.h>

@@ -1,0 +1,130 @@
+#include "Blit.h"
+
+#include <vector>
+
+#include "Color.h"
+#include "DeviceContext.h"
+#include "GdiObjects.h"
+#include "RasterOp.h"
+
+namespace win {
+
+namespace detail {
+
+namespace {
+
+void Normalize(int& x, int& width) {
+  if (width < 0) {
+    x += width;
+    width = -width;
+  }
+}
+
+// The source pixels of one transfer, converted to the target's depth by Windows' rules.
+class SourceRows {
+ public:
+  SourceRows(const DrawTarget& st, const DeviceContext& sc, const DrawTarget& dt, const DeviceContext& dc, int sx,
+             int sy, int width, int height)
+      : m_width(width) {
+    // A copy keeps overlapping transfers within one surface correct, and holds converted pixels.
+    const bool convert = st.mono != dt.mono;
+    if (!convert && st.surface != dt.surface) {
+      m_direct = st.surface;
+      m_sx = sx;
+      m_sy = sy;
+      return;
+    }
+    m_pixels.resize(static_cast<std::size_t>(width) * height);
+    const std::uint32_t srcBk = ToPixel(sc.state.bkColor);
+    const std::uint32_t destBk = ToPixel(dc.state.bkColor);
+    const std::uint32_t destText = ToPixel(dc.state.textColor);
+    for (int y = 0; y < height; ++y) {
+      const std::uint32_t* in = st.surface->Row(sy + y) + sx;
+      std::uint32_t* out = m_pixels.data() + static_cast<std::size_t>(y) * width;
+      for (int x = 0; x < width; ++x) {
+        if (!convert)
+          out[x] = in[x];
+        else if (dt.mono)
+          out[x] = in[x] == srcBk ? kMonoWhite : 0;
+        else
+          out[x] = in[x] ? destBk : destText;
+      }
+    }
+  }
+
+  const std::uint32_t* Row(int y) const {
+    if (m_direct) return m_direct->Row(m_sy + y) + m_sx;
+    return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
+  }
+
+ private:
+  const Surface* m_direct = nullptr;
+  int m_sx = 0;
+  int m_sy = 0;
+  int m_width;
+  std::vector<std::uint32_t> m_pixels;
+};
+
+}  // namespace
+
+BOOL BlitWithBrush(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop,
+                   HGDIOBJ brush) {
+  DeviceContext* dc = nullptr;
+  DrawTarget dt;
+  if (!ResolveTarget(dest, &dc, &dt)) return FALSE;
+  const auto code = static_cast<std::uint8_t>(rop >> 16);
+  Normalize(x, width);
+  Normalize(y, height);
+
+  std::uint32_t pattern = 0;
+  if (RopUsesPattern(code)) {
+    const BrushObject* b = FindGdi<BrushObject>(brush);
+    if (!b) return FALSE;
+    if (b->log.lbStyle == BS_NULL) return TRUE;
+    pattern = dt.Solid(b->log.lbColor);
+  }
+
+  // Target rectangle in surface coordinates, and where its source starts.
+  RECT r = Intersect(RECT{x + dt.dx, y + dt.dy, x + dt.dx + width, y + dt.dy + height}, dt.clip);
+  DeviceContext* sc = nullptr;
+  DrawTarget st;
+  int srcLeft = 0;
+  int srcTop = 0;
+  const bool usesSource = RopUsesSource(code);
+  if (usesSource) {
+    if (!ResolveTarget(source, &sc, &st)) return FALSE;
+    const int offX = sx + st.dx - (x + dt.dx);
+    const int offY = sy + st.dy - (y + dt.dy);
+    // Pixels outside the source bitmap are not transferred.
+    r = Intersect(r, RECT{-offX, -offY, st.surface->width - offX, st.surface->height - offY});
+    srcLeft = r.left + offX;
+    srcTop = r.top + offY;
+  }
+  if (IsEmpty(r)) return TRUE;
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+
+  if (!usesSource) {
+    for (int row = 0; row < h; ++row) ApplyRop(code, dt.surface->Row(r.top + row) + r.left, nullptr, pattern, w);
+    return TRUE;
+  }
+  const SourceRows rows(st, *sc, dt, *dc, srcLeft, srcTop, w, h);
+  for (int row = 0; row < h; ++row) ApplyRop(code, dt.surface->Row(r.top + row) + r.left, rows.Row(row), pattern, w);
+  return TRUE;
+}
+
+}  // namespace detail
+
+BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
+  const detail::DeviceContext* dc = detail::FindDC(dest);
+  if (!dc) return FALSE;
+  return detail::BlitWithBrush(dest, x, y, width, height, source, sx, sy, rop, dc->state.brush);
+}
+
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+  const detail::DeviceContext* context = detail::FindDC(dc);
+  if (!context || detail::RopUsesSource(static_cast<std::uint8_t>(rop >> 16))) return FALSE;
+  return detail::BlitWithBrush(dc, x, y, width, height, nullptr, 0, 0, rop, context->state.brush);
+}
+
+}  // namespace win

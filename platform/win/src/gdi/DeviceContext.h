@@ -1,0 +1,64 @@
+#pragma once
+// Device contexts: the state a drawing call reads (selected objects, colours, modes, the
+// current position, clipping) and the surface it paints on.
+#include <win/WinGdi.h>
+
+#include <vector>
+
+#include "Surface.h"
+
+namespace win::detail {
+
+struct DcState {
+  HGDIOBJ bitmap = nullptr;  // memory contexts only
+  HGDIOBJ brush = nullptr;
+  HGDIOBJ pen = nullptr;
+  HGDIOBJ font = nullptr;
+  COLORREF bkColor = RGB(255, 255, 255);
+  COLORREF textColor = RGB(0, 0, 0);
+  int bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  POINT position{0, 0};
+  POINT viewportOrg{0, 0};
+  // In device coordinates (before the surface origin), like Windows' clip regions.
+  bool hasClip = false;
+  RECT clip{0, 0, 0, 0};
+};
+
+struct DeviceContext {
+  DcState state;
+  std::vector<DcState> saved;
+  // Set for contexts on a surface owned elsewhere (windows, the screen); null for memory
+  // contexts, which paint on their selected bitmap.
+  Surface* external = nullptr;
+  POINT origin{0, 0};
+  RECT surfaceClip{0, 0, 0, 0};
+  SIZE deviceSize{1024, 768};
+
+  bool IsMemory() const { return external == nullptr; }
+};
+
+DeviceContext* FindDC(HDC dc);
+
+// Where a context paints, resolved for one drawing call: pixel (x, y) in logical
+// coordinates is surface pixel (x + dx, y + dy), visible inside `clip` (surface coordinates).
+struct DrawTarget {
+  Surface* surface = nullptr;
+  bool mono = false;
+  RECT clip{0, 0, 0, 0};
+  int dx = 0;
+  int dy = 0;
+
+  bool Contains(int sx, int sy) const {
+    return sx >= clip.left && sx < clip.right && sy >= clip.top && sy < clip.bottom;
+  }
+  std::uint32_t Solid(COLORREF c) const;
+};
+
+// False for an invalid context.
+bool ResolveTarget(HDC dc, DeviceContext** context, DrawTarget* target);
+
+RECT Intersect(const RECT& a, const RECT& b);
+bool IsEmpty(const RECT& r);
+
+}  // namespace win::detail

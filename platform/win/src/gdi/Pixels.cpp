@@ -1,0 +1,73 @@
+// Single pixels, and lines with the current pen.
+#include <cstdlib>
+
+#include "Color.h"
+#include "DeviceContext.h"
+#include "GdiObjects.h"
+
+namespace win {
+
+using namespace detail;
+
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) {
+  DrawTarget t;
+  if (!ResolveTarget(dc, nullptr, &t) || !t.Contains(x + t.dx, y + t.dy)) return CLR_INVALID;
+  const std::uint32_t pixel = t.Solid(color);
+  t.surface->Row(y + t.dy)[x + t.dx] = pixel;
+  return ToColorRef(pixel);
+}
+
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+  DrawTarget t;
+  if (!ResolveTarget(dc, nullptr, &t) || !t.Contains(x + t.dx, y + t.dy)) return CLR_INVALID;
+  return ToColorRef(t.surface->Row(y + t.dy)[x + t.dx]);
+}
+
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT old) {
+  DeviceContext* c = FindDC(dc);
+  if (!c) return FALSE;
+  if (old) *old = c->state.position;
+  c->state.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+  DeviceContext* c = nullptr;
+  DrawTarget t;
+  if (!ResolveTarget(dc, &c, &t)) return FALSE;
+  const PenObject* pen = FindGdi<PenObject>(c->state.pen);
+  POINT p = c->state.position;
+  c->state.position = POINT{x, y};
+  if (!pen || pen->log.lopnStyle == PS_NULL) return TRUE;
+  const std::uint32_t pixel = t.Solid(pen->log.lopnColor);
+  const int side = pen->log.lopnWidth.x;
+  auto plot = [&](int px, int py) {
+    for (int oy = -side / 2; oy < side - side / 2; ++oy)
+      for (int ox = -side / 2; ox < side - side / 2; ++ox) {
+        const int sx = px + ox + t.dx;
+        const int sy = py + oy + t.dy;
+        if (t.Contains(sx, sy)) t.surface->Row(sy)[sx] = pixel;
+      }
+  };
+  // Bresenham; the end point is left for the next segment to paint, as Windows does.
+  const int dx = std::abs(x - p.x);
+  const int dy = -std::abs(y - p.y);
+  const int stepX = p.x < x ? 1 : -1;
+  const int stepY = p.y < y ? 1 : -1;
+  int error = dx + dy;
+  while (p.x != x || p.y != y) {
+    plot(p.x, p.y);
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      p.x += stepX;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      p.y += stepY;
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace win

@@ -1,0 +1,207 @@
+// FreeType behind RealizedFont: sizing by Windows' rules, metrics, glyph rendering.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "Font.h"
+
+namespace win::detail {
+
+namespace {
+
+// lfHeight 0 asks for the default size: a character height of 12 pixels.
+constexpr int kDefaultEm = 12;
+bool g_antialias = false;
+
+FT_Library Library() {
+  static struct Holder {
+    FT_Library library = nullptr;
+    Holder() {
+      if (FT_Init_FreeType(&library)) library = nullptr;
+    }
+    ~Holder() {
+      if (library) FT_Done_FreeType(library);
+    }
+  } holder;
+  return holder.library;
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+// Windows-1252 for the bytes 0x80..0x9F; Latin-1 elsewhere.
+FT_ULong ToUnicode(unsigned char c) {
+  static constexpr std::uint16_t k80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  if (c >= 0x80 && c < 0xA0) return k80[c - 0x80];
+  return c;
+}
+
+// Exact sine and cosine at the right angles, so that upright and vertical text is sharp.
+void SinCos(int tenths, double* s, double* c) {
+  const int a = ((tenths % 3600) + 3600) % 3600;
+  static constexpr double kExact[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  if (a % 900 == 0) {
+    *s = kExact[a / 900][0];
+    *c = kExact[a / 900][1];
+    return;
+  }
+  const double r = a * M_PI / 1800.0;
+  *s = std::sin(r);
+  *c = std::cos(r);
+}
+
+}  // namespace
+
+bool TextAntialiasing() { return g_antialias; }
+
+struct RealizedFont::Face {
+  FT_Face face = nullptr;
+  ~Face() {
+    if (face) FT_Done_Face(face);
+  }
+};
+
+RealizedFont* RealizedFont::For(const LOGFONTA& log) {
+  // The library first, so that it outlives the cache of faces made from it.
+  FT_Library library = Library();
+  if (!library) return nullptr;
+  const FontFile file = MatchFontFile(log);
+  const auto key = std::make_tuple(file.path, file.index, log.lfHeight, log.lfWeight, log.lfItalic, log.lfEscapement,
+                                   g_antialias, log.lfUnderline, log.lfStrikeOut, log.lfCharSet);
+  static std::map<decltype(key), std::unique_ptr<RealizedFont>> cache;
+  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+  auto face = std::make_unique<Face>();
+  if (FT_New_Face(library, file.path.c_str(), file.index, &face->face)) return nullptr;
+  std::unique_ptr<RealizedFont> font(new RealizedFont(std::move(face), log, g_antialias));
+  font->m_metrics.tmPitchAndFamily |= file.family.find("Serif") != std::string::npos  ? FF_ROMAN
+                                      : file.family.find("Mono") != std::string::npos ? FF_MODERN
+                                                                                      : FF_SWISS;
+  return cache.emplace(key, std::move(font)).first->second.get();
+}
+
+RealizedFont::~RealizedFont() = default;
+
+RealizedFont::RealizedFont(std::unique_ptr<Face> holder, const LOGFONTA& log, bool antialias)
+    : m_face(std::move(holder)), m_escapement(log.lfEscapement), m_antialias(antialias) {
+  FT_Face face = m_face->face;
+  TEXTMETRICA& tm = m_metrics;
+  const bool scalable = FT_IS_SCALABLE(face);
+  if (scalable) {
+    const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const double upem = face->units_per_EM;
+    const double winAscent = os2 ? os2->usWinAscent : face->ascender;
+    const double winDescent = os2 ? os2->usWinDescent : -face->descender;
+    // Negative heights are the character (em) height, positive ones the cell height.
+    const int em = log.lfHeight < 0   ? -log.lfHeight
+                   : log.lfHeight > 0 ? std::max(1, Round(log.lfHeight * upem / (winAscent + winDescent)))
+                                      : kDefaultEm;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em));
+    const double scale = em / upem;
+    tm.tmAscent = Round(winAscent * scale);
+    tm.tmDescent = Round(winDescent * scale);
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = tm.tmHeight - em;
+    const double lineGap = face->height - (face->ascender - face->descender);
+    tm.tmExternalLeading =
+        std::max(0, Round((lineGap - (winAscent + winDescent - (face->ascender - face->descender))) * scale));
+    tm.tmAveCharWidth = os2 && os2->xAvgCharWidth ? Round(os2->xAvgCharWidth * scale) : 0;
+    tm.tmMaxCharWidth = Round((face->bbox.xMax - face->bbox.xMin) * scale);
+    m_underlineOffset = std::max(1, Round(-face->underline_position * scale));
+    m_stroke = std::max(1, Round(face->underline_thickness * scale));
+    m_strikeOffset = os2 ? Round(os2->yStrikeoutPosition * scale) : tm.tmAscent / 3;
+    if (FT_IS_SFNT(face)) tm.tmPitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
+  } else {
+    // A bitmap face has fixed strikes: the nearest to the asked height.
+    const int want = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight > 0 ? log.lfHeight : kDefaultEm;
+    int best = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i)
+      if (std::abs(face->available_sizes[i].height - want) < std::abs(face->available_sizes[best].height - want))
+        best = i;
+    if (face->num_fixed_sizes > 0) FT_Select_Size(face, best);
+    tm.tmAscent = static_cast<LONG>(face->size->metrics.ascender >> 6);
+    tm.tmDescent = static_cast<LONG>(-face->size->metrics.descender >> 6);
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmMaxCharWidth = static_cast<LONG>(face->size->metrics.max_advance >> 6);
+    m_strikeOffset = tm.tmAscent / 3;
+  }
+  if (tm.tmAveCharWidth == 0) tm.tmAveCharWidth = GlyphFor('x').advance;
+  if (!FT_IS_FIXED_WIDTH(face)) tm.tmPitchAndFamily |= TMPF_FIXED_PITCH;
+  tm.tmWeight = log.lfWeight == FW_DONTCARE ? FW_NORMAL : log.lfWeight;
+  tm.tmDigitizedAspectX = 96;
+  tm.tmDigitizedAspectY = 96;
+  tm.tmFirstChar = 0x20;
+  tm.tmLastChar = 0xFF;
+  tm.tmDefaultChar = 0x1F;
+  tm.tmBreakChar = 0x20;
+  tm.tmItalic = log.lfItalic ? 1 : 0;
+  tm.tmUnderlined = log.lfUnderline ? 1 : 0;
+  tm.tmStruckOut = log.lfStrikeOut ? 1 : 0;
+  tm.tmCharSet = log.lfCharSet;
+}
+
+const Glyph& RealizedFont::GlyphFor(unsigned char c) {
+  if (m_glyphs[c]) return *m_glyphs[c];
+  FT_Face face = m_face->face;
+  auto glyph = std::make_unique<Glyph>();
+  const FT_UInt index = FT_Get_Char_Index(face, ToUnicode(c));
+  const FT_Int32 flags = m_antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+  FT_Set_Transform(face, nullptr, nullptr);
+  if (FT_Load_Glyph(face, index, flags) == 0) {
+    glyph->advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    bool loaded = true;
+    if (m_escapement % 3600 != 0 && FT_IS_SCALABLE(face)) {
+      double s = 0;
+      double co = 1;
+      SinCos(m_escapement, &s, &co);
+      FT_Matrix m{static_cast<FT_Fixed>(std::lround(co * 65536)), static_cast<FT_Fixed>(std::lround(-s * 65536)),
+                  static_cast<FT_Fixed>(std::lround(s * 65536)), static_cast<FT_Fixed>(std::lround(co * 65536))};
+      FT_Set_Transform(face, &m, nullptr);
+      loaded = FT_Load_Glyph(face, index, flags) == 0;
+      FT_Set_Transform(face, nullptr, nullptr);
+    }
+    // Control characters take room but leave no ink.
+    if (loaded && c >= 0x20 &&
+        FT_Render_Glyph(face->glyph, m_antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+      const FT_Bitmap& b = face->glyph->bitmap;
+      glyph->left = face->glyph->bitmap_left;
+      glyph->top = -face->glyph->bitmap_top;
+      glyph->width = static_cast<int>(b.width);
+      glyph->rows = static_cast<int>(b.rows);
+      glyph->coverage.resize(static_cast<std::size_t>(glyph->width) * glyph->rows);
+      for (int y = 0; y < glyph->rows; ++y) {
+        const unsigned char* row = b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch;
+        for (int x = 0; x < glyph->width; ++x) {
+          const bool mono = b.pixel_mode == FT_PIXEL_MODE_MONO;
+          glyph->coverage[static_cast<std::size_t>(y) * glyph->width + x] =
+              mono ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 255 : 0) : row[x];
+        }
+      }
+    }
+  }
+  m_glyphs[c] = std::move(glyph);
+  return *m_glyphs[c];
+}
+
+int RealizedFont::TextWidth(const char* text, int length) {
+  int width = 0;
+  for (int i = 0; i < length; ++i) width += GlyphFor(static_cast<unsigned char>(text[i])).advance;
+  return width;
+}
+
+}  // namespace win::detail
+
+namespace win::xev {
+
+bool SetTextAntialiasing(bool enabled) {
+  const bool previous = detail::g_antialias;
+  detail::g_antialias = enabled;
+  return previous;
+}
+
+}  // namespace win::xev
