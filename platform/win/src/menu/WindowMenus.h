@@ -1,0 +1,30 @@
+#pragma once
+// What the manager keeps per window: the bar menu SetMenu gave it, its own system menu copy
+// and the bar's last layout.
+#include <vector>
+
+#include <win/WinMenu.h>
+
+namespace win::detail {
+
+struct WindowMenus {
+  HMENU bar = nullptr;
+  HMENU system = nullptr;  // the copy GetSystemMenu(hwnd, FALSE) made; null for the standard one
+  // The bar entry shown highlighted (pressed) while the bar is tracked; -1 for none.
+  int hotBarEntry = -1;
+};
+
+// The window's record; created on first use when `create`, else null when it has none.
+WindowMenus* FindWindowMenus(HWND hwnd, bool create = false);
+// The window's system menu copy, or null when it uses the standard menu.
+HMENU WindowSystemMenu(HWND hwnd);
+// A fresh standard system menu, as a window's copy starts.
+HMENU CreateStandardSystemMenu();
+// The window is going: its bar menu stays (the application may still destroy it) but its
+// system menu copy is destroyed with it, as on Windows.
+void ForgetWindow(HWND hwnd);
+
+// Installs the manager's entries into the window layer's menu bridge (once).
+void InstallMenuManager();
+
+}  // namespace win::detail
