@@ -5,3 +5,4 @@
 #include <win/WinUser.h>
 #include <win/WinMenu.h>
 #include <win/WinGdi.h>
+#include <win/WinUserDraw.h>

@@ -23,9 +23,10 @@ void Normalize(int& x, int& width) {
 // The source pixels of one transfer, converted to the target's depth by Windows' rules.
 class SourceRows {
  public:
-  SourceRows(const DrawTarget& st, const DeviceContext& sc, const DrawTarget& dt, const DeviceContext& dc, int sx,
-             int sy, int width, int height)
+  SourceRows(const BlitSource& source, const DrawTarget& dt, const DeviceContext& dc, int sx, int sy, int width,
+             int height)
       : m_width(width) {
+    const DrawTarget& st = source.target;
     // A copy keeps overlapping transfers within one surface correct, and holds converted pixels.
     const bool convert = st.mono != dt.mono;
     if (!convert && st.surface != dt.surface) {
@@ -35,7 +36,7 @@ class SourceRows {
       return;
     }
     m_pixels.resize(static_cast<std::size_t>(width) * height);
-    const std::uint32_t srcBk = ToPixel(sc.state.bkColor);
+    const std::uint32_t srcBk = ToPixel(source.bkColor);
     const std::uint32_t destBk = ToPixel(dc.state.bkColor);
     const std::uint32_t destText = ToPixel(dc.state.textColor);
     for (int y = 0; y < height; ++y) {
@@ -67,8 +68,23 @@ class SourceRows {
 
 }  // namespace
 
-BOOL BlitWithBrush(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop,
-                   HGDIOBJ brush) {
+bool SourceFromDC(HDC dc, BlitSource* source) {
+  DeviceContext* context = nullptr;
+  if (!ResolveTarget(dc, &context, &source->target)) return false;
+  source->bkColor = context->state.bkColor;
+  return true;
+}
+
+bool SourceFromBitmap(HBITMAP bitmap, BlitSource* source) {
+  BitmapObject* b = FindGdi<BitmapObject>(bitmap);
+  if (!b) return false;
+  source->target = DrawTarget{&b->surface, b->mono, RECT{0, 0, b->surface.width, b->surface.height}, 0, 0};
+  source->bkColor = RGB(255, 255, 255);
+  return true;
+}
+
+BOOL Blit(HDC dest, int x, int y, int width, int height, const BlitSource* source, int sx, int sy, DWORD rop,
+          HGDIOBJ brush) {
   DeviceContext* dc = nullptr;
   DrawTarget dt;
   if (!ResolveTarget(dest, &dc, &dt)) return FALSE;
@@ -86,13 +102,12 @@ BOOL BlitWithBrush(HDC dest, int x, int y, int width, int height, HDC source, in
 
   // Target rectangle in surface coordinates, and where its source starts.
   RECT r = Intersect(RECT{x + dt.dx, y + dt.dy, x + dt.dx + width, y + dt.dy + height}, dt.clip);
-  DeviceContext* sc = nullptr;
-  DrawTarget st;
   int srcLeft = 0;
   int srcTop = 0;
   const bool usesSource = RopUsesSource(code);
   if (usesSource) {
-    if (!ResolveTarget(source, &sc, &st)) return FALSE;
+    if (!source) return FALSE;
+    const DrawTarget& st = source->target;
     const int offX = sx + st.dx - (x + dt.dx);
     const int offY = sy + st.dy - (y + dt.dy);
     // Pixels outside the source bitmap are not transferred.
@@ -108,7 +123,7 @@ BOOL BlitWithBrush(HDC dest, int x, int y, int width, int height, HDC source, in
     for (int row = 0; row < h; ++row) ApplyRop(code, dt.surface->Row(r.top + row) + r.left, nullptr, pattern, w);
     return TRUE;
   }
-  const SourceRows rows(st, *sc, dt, *dc, srcLeft, srcTop, w, h);
+  const SourceRows rows(*source, dt, *dc, srcLeft, srcTop, w, h);
   for (int row = 0; row < h; ++row) ApplyRop(code, dt.surface->Row(r.top + row) + r.left, rows.Row(row), pattern, w);
   return TRUE;
 }
@@ -118,13 +133,16 @@ BOOL BlitWithBrush(HDC dest, int x, int y, int width, int height, HDC source, in
 BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
   const detail::DeviceContext* dc = detail::FindDC(dest);
   if (!dc) return FALSE;
-  return detail::BlitWithBrush(dest, x, y, width, height, source, sx, sy, rop, dc->state.brush);
+  detail::BlitSource from;
+  const bool usesSource = detail::RopUsesSource(static_cast<std::uint8_t>(rop >> 16));
+  if (usesSource && !detail::SourceFromDC(source, &from)) return FALSE;
+  return detail::Blit(dest, x, y, width, height, usesSource ? &from : nullptr, sx, sy, rop, dc->state.brush);
 }
 
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
   const detail::DeviceContext* context = detail::FindDC(dc);
   if (!context || detail::RopUsesSource(static_cast<std::uint8_t>(rop >> 16))) return FALSE;
-  return detail::BlitWithBrush(dc, x, y, width, height, nullptr, 0, 0, rop, context->state.brush);
+  return detail::Blit(dc, x, y, width, height, nullptr, 0, 0, rop, context->state.brush);
 }
 
 }  // namespace win
