@@ -6,3 +6,4 @@
 #include <win/WinMenu.h>
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
+#include <win/Png.h>

@@ -63,7 +63,8 @@ HGDIOBJ* Slot(DcState& s, UINT type) {
   }
 }
 
-// A bitmap paints in one memory context at a time; other objects may be shared.
+// A bitmap paints in one memory context at a time (the shared default bitmap aside); other
+// objects may be shared.
 bool HeldByAnotherContext(HGDIOBJ bitmap, const DeviceContext* except) {
   bool held = false;
   Table().ForEach([&](std::uintptr_t, const DeviceContext& c) {
@@ -153,7 +154,8 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
   GdiObject* gdi = FindGdiObject(object);
   if (!context || !gdi) return nullptr;
   const UINT type = gdi->Type();
-  if (type == OBJ_BITMAP && (!context->IsMemory() || HeldByAnotherContext(object, context))) return nullptr;
+  if (type == OBJ_BITMAP && (!context->IsMemory() || (!gdi->stock && HeldByAnotherContext(object, context))))
+    return nullptr;
   HGDIOBJ* slot = Slot(context->state, type);
   HGDIOBJ previous = *slot;
   if (previous == object) return previous;

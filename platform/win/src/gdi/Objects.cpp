@@ -77,8 +77,9 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
 
 BOOL WINAPI DeleteObject(HGDIOBJ object) {
   GdiObject* gdi = FindGdiObject(object);
-  if (!gdi || gdi->selections > 0) return FALSE;
+  if (!gdi) return FALSE;
   if (gdi->stock) return TRUE;
+  if (gdi->selections > 0) return FALSE;
   return RemoveGdiObject(object) ? TRUE : FALSE;
 }
 
