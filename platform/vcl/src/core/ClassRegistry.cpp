@@ -1,0 +1,62 @@
+#include "ClassRegistry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <vcl/Classes.h>
+#include <vcl/SysUtils.h>
+
+namespace vcl {
+namespace {
+
+struct TRegisteredClass {
+  TClass Class;
+  win::HMODULE Module;
+};
+
+std::vector<TRegisteredClass>& Registry() {
+  static std::vector<TRegisteredClass> registry;
+  return registry;
+}
+
+const TRegisteredClass* Find(const String& ClassName) {
+  for (const TRegisteredClass& r : Registry())
+    if (SameText(r.Class->ClassName(), ClassName)) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+void RegisterClass(TPersistentClass AClass) {
+  TClass cls = AClass.Get();
+  if (const TRegisteredClass* found = Find(cls->ClassName())) {
+    if (found->Class == cls) return;
+    throw EFilerError(Format("A class named %s already exists", cls->ClassName()));
+  }
+  Registry().push_back({cls, detail::InitializingPackage()});
+}
+
+void RegisterClasses(std::initializer_list<TPersistentClass> AClasses) {
+  for (TPersistentClass c : AClasses) RegisterClass(c);
+}
+
+void UnRegisterClass(TPersistentClass AClass) {
+  std::erase_if(Registry(), [&](const TRegisteredClass& r) { return r.Class == static_cast<TClass>(AClass); });
+}
+
+TPersistentClass GetClass(const String& ClassName) {
+  const TRegisteredClass* found = Find(ClassName);
+  return found ? TPersistentClass(found->Class) : TPersistentClass();
+}
+
+TPersistentClass FindClass(const String& ClassName) {
+  TPersistentClass found = GetClass(ClassName);
+  if (!found) throw EClassNotFound(Format("Class %s not found", ClassName));
+  return found;
+}
+
+void detail::UnRegisterModuleClasses(win::HMODULE Module) {
+  std::erase_if(Registry(), [Module](const TRegisteredClass& r) { return r.Module == Module; });
+}
+
+}  // namespace vcl

@@ -1,0 +1,199 @@
+#include <algorithm>
+
+#include <vcl/Classes.h>
+#include <vcl/SysUtils.h>
+#include <vcl/TypInfo.h>
+
+namespace vcl {
+
+void TComponent::DescribeProperties(TPropertyListBuilder& B) {
+  // The name is written by the form file's own header of each component, never as a property.
+  B.Property("Name", &TComponent::Name, &TComponent::SetName).Stored(false);
+  B.Property("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
+}
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (!AOwner) return;
+  try {
+    AOwner->InsertComponent(this);
+  } catch (...) {
+    // No destructor runs for a component whose constructor failed: leave no trace in the owner.
+    if (FOwner) FOwner->RemoveComponent(this);
+    throw;
+  }
+}
+
+TComponent::~TComponent() {
+  Destroying();
+  SendFreeNotifications();
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount()) throw EListError(Format("List index out of bounds (%d)", Index));
+  return FComponents[static_cast<std::size_t>(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!FOwner) return -1;
+  auto& list = FOwner->FComponents;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TComponent::SetComponentIndex(int Value) {
+  if (!FOwner) return;
+  auto& list = FOwner->FComponents;
+  int count = static_cast<int>(list.size());
+  Value = std::clamp(Value, 0, count - 1);
+  int current = ComponentIndex();
+  if (current == Value) return;
+  list.erase(list.begin() + current);
+  list.insert(list.begin() + Value, this);
+}
+
+void TComponent::SetName(const String& NewName) {
+  if (FName == NewName) return;
+  if (!NewName.empty() && !IsValidIdent(NewName))
+    throw EComponentError(Format("'%s' is not a valid component name", NewName));
+  if (FOwner)
+    FOwner->ValidateRename(this, FName, NewName);
+  else
+    ValidateRename(nullptr, FName, NewName);
+  FName = NewName;
+}
+
+void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) {
+  if (AComponent && !SameText(CurName, NewName) && AComponent->FOwner == this) {
+    TComponent* other = FindComponent(NewName);
+    if (other && other != AComponent) throw EComponentError(Format("A component named %s already exists", NewName));
+  }
+}
+
+TComponent* TComponent::FindComponent(const String& Name) const {
+  if (Name.empty()) return nullptr;
+  for (TComponent* c : FComponents)
+    if (SameText(c->FName, Name)) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  for (const TComponent* c = this; c; c = c->FOwner)
+    if (c == AComponent) throw EComponentError("A component cannot own itself or its owner");
+  if (!AComponent) throw EComponentError("No component to insert");
+  if (AComponent->FOwner == this) return;
+  ValidateRename(AComponent, String(), AComponent->FName);
+  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  Insert(AComponent);
+  if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->FOwner != this) return;
+  Notification(AComponent, opRemove);
+  Remove(AComponent);
+}
+
+void TComponent::Insert(TComponent* AComponent) {
+  FComponents.push_back(AComponent);
+  AComponent->FOwner = this;
+}
+
+void TComponent::Remove(TComponent* AComponent) {
+  std::erase(FComponents, AComponent);
+  AComponent->FOwner = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  while (!FComponents.empty()) {
+    TComponent* instance = FComponents.back();
+    // A component that others outside this owner watch tells them through the owner's chain too.
+    if (instance->FComponentState.Contains(csFreeNotification))
+      RemoveComponent(instance);
+    else
+      Remove(instance);
+    delete instance;
+  }
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove && AComponent) RemoveNotification(AComponent);
+  // By index: a component that hears the news may free others of this owner.
+  for (std::size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Notification(AComponent, Operation);
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (!AComponent || AComponent == this) return;
+  if (!FOwner || AComponent->FOwner != FOwner) {
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end()) {
+      FFreeNotifies.push_back(AComponent);
+      AComponent->FreeNotification(this);
+    }
+  }
+  FComponentState.Include(csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (!AComponent) return;
+  RemoveNotification(AComponent);
+  AComponent->RemoveNotification(this);
+}
+
+void TComponent::RemoveNotification(TComponent* AComponent) {
+  std::erase(FFreeNotifies, AComponent);
+  if (FFreeNotifies.empty()) FComponentState.Exclude(csFreeNotification);
+}
+
+void TComponent::SendFreeNotifications() {
+  // Each notified component drops this one from its own list, and may drop others from ours.
+  while (!FFreeNotifies.empty()) {
+    TComponent* other = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    other->Notification(this, opRemove);
+  }
+  FComponentState.Exclude(csFreeNotification);
+}
+
+void TComponent::SetState(TComponentStateItem Item, bool Value) {
+  if (Value)
+    FComponentState.Include(Item);
+  else
+    FComponentState.Exclude(Item);
+}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+  SetState(csDesigning, Value);
+  if (SetChildren)
+    for (TComponent* c : FComponents) c->SetDesigning(Value, true);
+}
+
+void TComponent::SetAncestor(bool Value) {
+  SetState(csAncestor, Value);
+  for (TComponent* c : FComponents) c->SetAncestor(Value);
+}
+
+void TComponent::SetInline(bool Value) { SetState(csInline, Value); }
+void TComponent::SetLoading(bool Value) { SetState(csLoading, Value); }
+void TComponent::SetReading(bool Value) { SetState(csReading, Value); }
+void TComponent::SetWriting(bool Value) { SetState(csWriting, Value); }
+void TComponent::Updating() { FComponentState.Include(csUpdating); }
+void TComponent::Updated() { FComponentState.Exclude(csUpdating); }
+
+void TComponent::Destroying() {
+  if (FComponentState.Contains(csDestroying)) return;
+  FComponentState.Include(csDestroying);
+  for (TComponent* c : FComponents) c->Destroying();
+}
+
+void TComponent::BeforeDestruction() { Destroying(); }
+
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+
+void TComponent::GetChildren(TGetChildProc, TComponent*) {}
+bool TComponent::HasParent() const { return false; }
+TComponent* TComponent::GetParentComponent() const { return nullptr; }
+void TComponent::SetParentComponent(TComponent*) {}
+void TComponent::SetChildOrder(TComponent*, int) {}
+
+}  // namespace vcl
