@@ -16,7 +16,7 @@ std::unordered_map<HWND, WindowMenus>& Records() {
 }
 
 // Any program that uses menus links this file; the bridge is then filled before main.
-const bool kInstalled = (InstallMenuManager(), true);
+[[maybe_unused]] const bool kInstalled = (InstallMenuManager(), true);
 
 }  // namespace
 

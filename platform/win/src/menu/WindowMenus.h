@@ -12,6 +12,8 @@ struct WindowMenus {
   HMENU system = nullptr;  // the copy GetSystemMenu(hwnd, FALSE) made; null for the standard one
   // The bar entry shown highlighted (pressed) while the bar is tracked; -1 for none.
   int hotBarEntry = -1;
+  // Where the window layer last had the bar painted, in window coordinates.
+  RECT barRect{0, 0, 0, 0};
 };
 
 // The window's record; created on first use when `create`, else null when it has none.
@@ -23,6 +25,9 @@ HMENU CreateStandardSystemMenu();
 // The window is going: its bar menu stays (the application may still destroy it) but its
 // system menu copy is destroyed with it, as on Windows.
 void ForgetWindow(HWND hwnd);
+
+// The popup menu window class ("#32768"), registered on first use.
+LPCSTR MenuWindowClass();
 
 // Installs the manager's entries into the window layer's menu bridge (once).
 void InstallMenuManager();

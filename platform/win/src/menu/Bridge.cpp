@@ -1,0 +1,117 @@
+// The manager's side of the window layer's menu bridge: the bar's height and painting, and
+// tracking the bar and the system menu on the window layer's request.
+#include <win/WinMenu.h>
+
+#include "MenuBridge.h"
+#include "menu/EntryPaint.h"
+#include "menu/Layout.h"
+#include "menu/MenuModel.h"
+#include "menu/Mnemonic.h"
+#include "menu/Tracker.h"
+#include "menu/WindowMenus.h"
+
+namespace win::detail {
+
+namespace {
+
+// The frame's thickness on each side, by the rule the window layer lays out frames with.
+int FrameThickness(HWND hwnd) {
+  const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE));
+  if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
+  if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
+  if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
+  return 0;
+}
+
+HMENU BarOf(HWND hwnd) {
+  HMENU bar = GetMenu(hwnd);
+  return IsMenu(bar) ? bar : nullptr;
+}
+
+int MenuBarHeight(HWND hwnd, int windowWidth) {
+  HMENU bar = BarOf(hwnd);
+  return bar ? LayoutBar(hwnd, bar, windowWidth - 2 * FrameThickness(hwnd)).height : 0;
+}
+
+void PaintMenuBar(HWND hwnd, HDC dc, RECT bar) {
+  WindowMenus* record = FindWindowMenus(hwnd, true);
+  record->barRect = bar;
+  if (HMENU menu = BarOf(hwnd)) PaintBar(hwnd, dc, bar, LayoutBar(hwnd, menu, bar.right - bar.left), record->hotBarEntry);
+}
+
+// Tracks the bar from entry `entry` (opening its popup when `open`), or from a mnemonic key.
+void TrackBar(HWND hwnd, int entry, bool open, char key) {
+  HMENU bar = BarOf(hwnd);
+  if (!bar || MenuTracker::Active()) return;
+  MenuTracker tracker(MenuTracker::Kind::kBar, hwnd, bar, 0);
+  tracker.Begin();
+  if (key)
+    tracker.HandleChar(key);
+  else
+    tracker.SelectBarEntry(entry, open, false);
+  if (!tracker.Opened()) tracker.Cancel();
+  tracker.Run();
+  tracker.Finish();
+}
+
+void TrackMenuBarAt(HWND hwnd, POINT screen) {
+  HMENU bar = BarOf(hwnd);
+  WindowMenus* record = FindWindowMenus(hwnd);
+  if (!bar || !record) return;
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  const BarLayout layout = LayoutBar(hwnd, bar, record->barRect.right - record->barRect.left);
+  const POINT p{screen.x - window.left - record->barRect.left, screen.y - window.top - record->barRect.top};
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    const RECT& r = layout.items[i];
+    if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return TrackBar(hwnd, static_cast<int>(i), true, 0);
+  }
+}
+
+void TrackSystemMenu(HWND hwnd, POINT at, bool selectFirst) {
+  if (MenuTracker::Active() || !(GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU)) return;
+  // Without its own copy the window shows a fresh standard menu, gone afterwards.
+  HMENU menu = WindowSystemMenu(hwnd);
+  HMENU temporary = menu ? nullptr : CreateStandardSystemMenu();
+  {
+    MenuTracker tracker(MenuTracker::Kind::kSystem, hwnd, menu ? menu : temporary, 0);
+    tracker.Begin();
+    if (tracker.OpenRoot(at, selectFirst)) tracker.Run();
+    tracker.Finish();
+  }
+  DestroyMenu(temporary);
+}
+
+void TrackSystemMenuAt(HWND hwnd, POINT screen) { TrackSystemMenu(hwnd, screen, false); }
+
+void KeyMenu(HWND hwnd, int key) {
+  if (key == ' ') {
+    // Under the caption's icon, at the frame's inner corner.
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    const int frame = FrameThickness(hwnd);
+    return TrackSystemMenu(hwnd, POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)}, true);
+  }
+  if (key == 0) return TrackBar(hwnd, 0, false, 0);
+  TrackBar(hwnd, -1, false, static_cast<char>(key));
+}
+
+void WindowDestroyed(HWND hwnd) {
+  if (MenuTracker* tracker = MenuTracker::Active(); tracker && tracker->Owner() == hwnd) tracker->Cancel();
+  ForgetWindow(hwnd);
+}
+
+}  // namespace
+
+void InstallMenuManager() {
+  MenuBridge& bridge = GetMenuBridge();
+  bridge.MenuBarHeight = MenuBarHeight;
+  bridge.PaintMenuBar = PaintMenuBar;
+  bridge.TrackMenuBarAt = TrackMenuBarAt;
+  bridge.KeyMenu = KeyMenu;
+  bridge.TrackSystemMenuAt = TrackSystemMenuAt;
+  bridge.WindowDestroyed = WindowDestroyed;
+}
+
+}  // namespace win::detail

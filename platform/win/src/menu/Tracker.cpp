@@ -1,0 +1,302 @@
+#include "menu/Tracker.h"
+
+#include <algorithm>
+
+#include "menu/EntryPaint.h"
+#include "menu/MenuMetrics.h"
+#include "menu/MenuModel.h"
+#include "menu/WindowMenus.h"
+#include "window/MessageQueue.h"
+
+namespace win::detail {
+
+namespace {
+
+MenuTracker*& ActiveSlot() {
+  static MenuTracker* active = nullptr;
+  return active;
+}
+
+bool Selectable(const MenuEntry& e) { return !e.IsSeparator(); }
+
+const MenuEntry* EntryAt(HMENU menu, int index) {
+  const Menu* m = FindMenu(menu);
+  if (!m || index < 0 || static_cast<std::size_t>(index) >= m->entries.size()) return nullptr;
+  return &m->entries[static_cast<std::size_t>(index)];
+}
+
+// Places [pos, pos + size) inside [0, limit): a span that would leave at the far side flips
+// to end at `flip` instead, and is then pushed inside.
+int KeepInside(int pos, int size, int limit, int flip) {
+  if (pos + size > limit) pos = flip - size;
+  return std::clamp(pos, 0, std::max(0, limit - size));
+}
+
+}  // namespace
+
+SIZE ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+MenuTracker* MenuTracker::Active() { return ActiveSlot(); }
+
+MenuTracker::MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags)
+    : m_kind(kind), m_owner(owner), m_root(root), m_flags(flags) {
+  const Menu* m = FindMenu(root);
+  m_system = m && m->system;
+  m_previous = ActiveSlot();
+  ActiveSlot() = this;
+}
+
+MenuTracker::~MenuTracker() {
+  for (OpenPopup& p : m_popups) DestroyWindow(p.window);
+  ActiveSlot() = m_previous;
+}
+
+void MenuTracker::Begin() {
+  SendMessageA(m_owner, WM_ENTERMENULOOP, m_kind == Kind::kPopup ? TRUE : FALSE, 0);
+  if (Notify()) SendMessageA(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_root), 0);
+  if (m_kind == Kind::kBar) {
+    const WindowMenus* record = FindWindowMenus(m_owner);
+    const RECT bar = record ? record->barRect : RECT{0, 0, 0, 0};
+    m_bar = LayoutBar(m_owner, m_root, bar.right - bar.left);
+  }
+  SetCapture(m_owner);
+}
+
+// Greys the standard commands the window cannot carry out now, as Windows does before it
+// shows a window's system menu.
+void MenuTracker::PrepareSystemMenu(HMENU menu) {
+  const LONG style = GetWindowLongA(m_owner, GWL_STYLE);
+  const bool zoomed = IsZoomed(m_owner), iconic = IsIconic(m_owner);
+  const auto enable = [menu](WPARAM command, bool on) {
+    EnableMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+  };
+  enable(SC_RESTORE, zoomed || iconic);
+  enable(SC_MOVE, !zoomed);
+  enable(SC_SIZE, (style & WS_THICKFRAME) && !zoomed && !iconic);
+  enable(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
+  enable(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
+}
+
+bool MenuTracker::ShowPopup(HMENU menu, WORD position, const Placement& place) {
+  if (m_kind == Kind::kSystem && menu == m_root) PrepareSystemMenu(menu);
+  if (Notify())
+    SendMessageA(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, System() ? 1 : 0));
+  if (!IsMenu(menu) || m_done) return false;
+  OpenPopup popup;
+  popup.menu = menu;
+  popup.layout = LayoutPopup(m_owner, menu);
+  const SIZE size = popup.layout.size;
+  const SIZE screen = ScreenSize();
+  int x = place.origin.x, y = place.origin.y;
+  if (place.align & TPM_CENTERALIGN) x -= size.cx / 2;
+  if (place.align & TPM_RIGHTALIGN) x -= size.cx;
+  if (place.align & TPM_VCENTERALIGN) y -= size.cy / 2;
+  if (place.align & TPM_BOTTOMALIGN) y -= size.cy;
+  x = KeepInside(x, size.cx, screen.cx, place.flipX);
+  y = KeepInside(y, size.cy, screen.cy, place.flipY);
+  popup.window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, MenuWindowClass(), "", WS_POPUP,
+                                 x, y, size.cx, size.cy, m_owner, nullptr, nullptr, nullptr);
+  if (!popup.window) return false;
+  m_popups.push_back(std::move(popup));
+  ShowWindow(m_popups.back().window, SW_SHOWNOACTIVATE);
+  UpdateWindow(m_popups.back().window);
+  return true;
+}
+
+bool MenuTracker::OpenRoot(POINT at, bool selectFirst) {
+  if (!ShowPopup(m_root, 0, Placement{at, m_flags, at.x, at.y})) return false;
+  if (selectFirst) MoveSelection(0, 1, -1);
+  return true;
+}
+
+bool MenuTracker::OpenSubmenu(std::size_t level, bool selectFirst) {
+  ClosePopups(level + 1);
+  const OpenPopup& parent = m_popups[level];
+  const MenuEntry* e = EntryAt(parent.menu, parent.selected);
+  if (!e || !IsMenu(e->submenu) || (e->state & MF_GRAYED)) return false;
+  const HMENU submenu = e->submenu;
+  RECT window{};
+  GetWindowRect(parent.window, &window);
+  RECT item = parent.layout.items[static_cast<std::size_t>(parent.selected)];
+  OffsetRect(&item, window.left, window.top);
+  // Right of the parent with the first entries level; where there is no room, left of it,
+  // or ending at the parent entry's bottom.
+  const Placement place{{window.right - kPopupFrame, item.top - kPopupFrame}, TPM_LEFTALIGN,
+                        window.left + kPopupFrame, item.bottom + kPopupFrame};
+  if (!ShowPopup(submenu, static_cast<WORD>(parent.selected), place)) return false;
+  if (selectFirst) MoveSelection(m_popups.size() - 1, 1, -1);
+  return true;
+}
+
+void MenuTracker::ClosePopups(std::size_t keep) {
+  while (m_popups.size() > keep) {
+    OpenPopup popup = std::move(m_popups.back());
+    m_popups.pop_back();
+    if (Notify())
+      SendMessageA(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup.menu),
+                   MAKELPARAM(0, System() ? MF_SYSMENU : 0));
+    DestroyWindow(popup.window);
+  }
+}
+
+void MenuTracker::SendMenuSelect(HMENU menu, int index) {
+  const MenuEntry* e = EntryAt(menu, index);
+  if (!e || !Notify()) return;
+  const UINT flags = e->type | e->state | MF_HILITE | (e->submenu ? MF_POPUP : 0) | (System() ? MF_SYSMENU : 0);
+  const WORD item = e->submenu ? static_cast<WORD>(index) : static_cast<WORD>(e->id);
+  SendMessageA(m_owner, WM_MENUSELECT, MAKEWPARAM(item, static_cast<WORD>(flags)), reinterpret_cast<LPARAM>(menu));
+}
+
+void MenuTracker::Select(std::size_t level, int index) {
+  if (level >= m_popups.size() || m_popups[level].selected == index) return;
+  ClosePopups(level + 1);
+  const int old = m_popups[level].selected;
+  m_popups[level].selected = index;
+  RedrawEntry(level, old);
+  RedrawEntry(level, index);
+  if (index >= 0) SendMenuSelect(m_popups[level].menu, index);
+}
+
+void MenuTracker::MoveSelection(std::size_t level, int step, int from) {
+  const Menu* m = FindMenu(m_popups[level].menu);
+  if (!m || m->entries.empty()) return;
+  const int n = static_cast<int>(m->entries.size());
+  int i = from;
+  for (int tries = 0; tries < n; ++tries) {
+    i = i < 0 ? (step > 0 ? 0 : n - 1) : ((i + step) % n + n) % n;
+    if (Selectable(m->entries[static_cast<std::size_t>(i)])) return Select(level, i);
+  }
+}
+
+void MenuTracker::Execute(std::size_t level, int index) {
+  const MenuEntry* e = EntryAt(m_popups[level].menu, index);
+  if (!e || !Selectable(*e)) return;
+  Select(level, index);
+  e = EntryAt(m_popups[level].menu, index);
+  // A highlighted disabled entry cannot be chosen, nor its submenu opened.
+  if (!e || (e->state & (MF_GRAYED | MF_DISABLED))) return;
+  if (e->submenu) {
+    OpenSubmenu(level, true);
+    return;
+  }
+  m_chosen = true;
+  m_chosenId = e->id;
+  m_done = true;
+}
+
+void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
+  ClosePopups(0);
+  if (index != m_barSelected) {
+    m_barSelected = index;
+    RedrawBar();
+    SendMenuSelect(m_root, index);
+  }
+  const MenuEntry* e = EntryAt(m_root, index);
+  if (!open || !e || !IsMenu(e->submenu) || (e->state & MF_GRAYED)) return;
+  const RECT item = BarEntryScreenRect(index);
+  // Below the entry; where there is no room, above it or ending at its right edge.
+  const Placement place{{item.left, item.bottom}, TPM_LEFTALIGN, item.right, item.top};
+  if (ShowPopup(e->submenu, static_cast<WORD>(index), place) && selectFirst)
+    MoveSelection(0, 1, -1);
+}
+
+void MenuTracker::ExecuteBarEntry(int index) {
+  const MenuEntry* e = EntryAt(m_root, index);
+  if (!e || !Selectable(*e)) return;
+  if (e->submenu) return SelectBarEntry(index, true, true);
+  SelectBarEntry(index, false, false);
+  if (e->state & (MF_GRAYED | MF_DISABLED)) return;
+  m_chosen = true;
+  m_chosenId = e->id;
+  m_done = true;
+}
+
+void MenuTracker::RedrawEntry(std::size_t level, int index) {
+  const OpenPopup& p = m_popups[level];
+  if (index < 0 || static_cast<std::size_t>(index) >= p.layout.items.size()) return;
+  HDC dc = GetDC(p.window);
+  EntryPaint paint;
+  paint.owner = m_owner;
+  paint.menu = p.menu;
+  paint.index = static_cast<std::size_t>(index);
+  paint.rect = p.layout.items[paint.index];
+  paint.shortcutX = p.layout.shortcutX[paint.index];
+  paint.selected = index == p.selected;
+  paint.action = ODA_SELECT;
+  PaintEntry(dc, paint);
+  ReleaseDC(p.window, dc);
+}
+
+void MenuTracker::RedrawBar() {
+  WindowMenus* record = FindWindowMenus(m_owner);
+  if (!record || m_kind != Kind::kBar) return;
+  record->hotBarEntry = m_barSelected;
+  HDC dc = GetWindowDC(m_owner);
+  PaintBar(m_owner, dc, record->barRect, m_bar, m_barSelected);
+  ReleaseDC(m_owner, dc);
+}
+
+void MenuTracker::PaintPopupWindow(HWND window, HDC dc) {
+  for (const OpenPopup& p : m_popups) {
+    if (p.window != window) continue;
+    PaintPopupBackground(dc, p.layout);
+    for (std::size_t i = 0; i < p.layout.items.size(); ++i) {
+      EntryPaint paint;
+      paint.owner = m_owner;
+      paint.menu = p.menu;
+      paint.index = i;
+      paint.rect = p.layout.items[i];
+      paint.shortcutX = p.layout.shortcutX[i];
+      paint.selected = static_cast<int>(i) == p.selected;
+      PaintEntry(dc, paint);
+    }
+  }
+}
+
+RECT MenuTracker::BarEntryScreenRect(int index) const {
+  const WindowMenus* record = FindWindowMenus(m_owner);
+  if (!record || index < 0 || static_cast<std::size_t>(index) >= m_bar.items.size()) return {0, 0, 0, 0};
+  RECT window{};
+  GetWindowRect(m_owner, &window);
+  RECT r = m_bar.items[static_cast<std::size_t>(index)];
+  OffsetRect(&r, window.left + record->barRect.left, window.top + record->barRect.top);
+  return r;
+}
+
+void MenuTracker::Run() {
+  while (!m_done) {
+    if (!IsWindow(m_owner) || !IsMenu(m_root)) break;
+    MSG msg;
+    HWND idle = m_popups.empty() ? nullptr : m_popups.back().window;
+    if (!WaitModalMessage(&msg, m_owner, MSGF_MENU, idle)) break;
+    HandleMessage(msg);
+  }
+  m_done = true;
+}
+
+UINT MenuTracker::Finish() {
+  ClosePopups(0);
+  if (m_kind == Kind::kBar && IsWindow(m_owner)) {
+    m_barSelected = -1;
+    RedrawBar();
+  }
+  if (GetCapture() == m_owner) ReleaseCapture();
+  if (IsWindow(m_owner)) {
+    if (Notify()) SendMessageA(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    SendMessageA(m_owner, WM_EXITMENULOOP, m_kind == Kind::kPopup ? TRUE : FALSE, 0);
+  }
+  if (!m_chosen) return 0;
+  if (!(m_flags & TPM_RETURNCMD) && Notify() && IsWindow(m_owner)) {
+    if (System()) {
+      POINT cursor{0, 0};
+      GetCursorPos(&cursor);
+      PostMessageA(m_owner, WM_SYSCOMMAND, m_chosenId,
+                   MAKELPARAM(static_cast<WORD>(cursor.x), static_cast<WORD>(cursor.y)));
+    } else {
+      PostMessageA(m_owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_chosenId), 0), 0);
+    }
+  }
+  return m_chosenId;
+}
+
+}  // namespace win::detail

@@ -1,0 +1,109 @@
+#pragma once
+// The menu manager's modal loop: one tracker per open menu (a popup from TrackPopupMenu, a
+// window's bar, or its system menu), holding the stack of open popup windows and the
+// selection in each. It sends the owner the menu messages in Windows' order.
+#include <vector>
+
+#include <win/WinMenu.h>
+
+#include "menu/Layout.h"
+
+namespace win::detail {
+
+struct OpenPopup {
+  HMENU menu = nullptr;
+  HWND window = nullptr;
+  PopupLayout layout;
+  int selected = -1;
+};
+
+class MenuTracker {
+ public:
+  enum class Kind { kPopup, kBar, kSystem };
+
+  // `root` is the popup menu, the bar or the system menu. Only one tracker runs at a time.
+  MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags);
+  ~MenuTracker();
+  MenuTracker(const MenuTracker&) = delete;
+  MenuTracker& operator=(const MenuTracker&) = delete;
+
+  static MenuTracker* Active();
+
+  // Sends WM_ENTERMENULOOP and WM_INITMENU and takes the mouse.
+  void Begin();
+  // Opens the root popup at a screen point, aligned by the TPM_ flags.
+  bool OpenRoot(POINT at, bool selectFirst);
+  // Bar tracking: highlights bar entry `index`, opening its popup when `open`.
+  void SelectBarEntry(int index, bool open, bool selectFirst);
+  // Runs the loop until an entry is chosen or the menu is cancelled.
+  void Run();
+  // Closes everything with WM_UNINITMENUPOPUP, the closing WM_MENUSELECT and
+  // WM_EXITMENULOOP; then posts the command unless TPM_RETURNCMD. Returns the chosen
+  // identifier, 0 when cancelled.
+  UINT Finish();
+  void Cancel() { m_done = true; }
+  // A character typed while the menu is open: its mnemonic, or the owner's WM_MENUCHAR answer.
+  void HandleChar(char ch);
+  bool Opened() const { return !m_popups.empty() || m_barSelected >= 0; }
+  HWND Owner() const { return m_owner; }
+
+  // The popup window's WM_PAINT.
+  void PaintPopupWindow(HWND window, HDC dc);
+
+ private:
+  bool Notify() const { return (m_flags & TPM_NONOTIFY) == 0; }
+  bool System() const { return m_kind == Kind::kSystem || m_system; }
+  OpenPopup* Top() { return m_popups.empty() ? nullptr : &m_popups.back(); }
+
+  // Where a popup goes: at `origin` aligned by the TPM_ flags; a popup that would leave
+  // the screen ends at flipX (flipY) instead, and is then pushed inside.
+  struct Placement {
+    POINT origin;
+    UINT align;
+    int flipX;
+    int flipY;
+  };
+  bool ShowPopup(HMENU menu, WORD position, const Placement& place);
+  bool OpenSubmenu(std::size_t level, bool selectFirst);
+  // Closes the popups above the first `keep`, the top one first.
+  void ClosePopups(std::size_t keep);
+  void Select(std::size_t level, int index);
+  void MoveSelection(std::size_t level, int step, int from);
+  void Execute(std::size_t level, int index);
+  void ExecuteBarEntry(int index);
+  void SendMenuSelect(HMENU menu, int index);
+  void RedrawEntry(std::size_t level, int index);
+  void RedrawBar();
+  void PrepareSystemMenu(HMENU menu);
+
+  void HandleMessage(MSG& msg);
+  bool HandleKeyDown(int vk);
+  void HandleMouse(UINT message, POINT screen);
+  void Help();
+
+  struct Hit {
+    int level = -1;  // the popup under the point, -1 for none
+    int index = -1;  // the entry under the point, -1 for none
+    int bar = -1;    // the bar entry under the point, -1 for none
+  };
+  Hit HitTest(POINT screen) const;
+  RECT BarEntryScreenRect(int index) const;
+
+  Kind m_kind;
+  HWND m_owner;
+  HMENU m_root;
+  UINT m_flags;
+  bool m_system = false;  // a popup tracked from a system menu handle
+  std::vector<OpenPopup> m_popups;
+  int m_barSelected = -1;
+  BarLayout m_bar;
+  bool m_done = false;
+  bool m_chosen = false;
+  UINT m_chosenId = 0;
+  MenuTracker* m_previous = nullptr;
+};
+
+// Screen size for keeping popups on it.
+SIZE ScreenSize();
+
+}  // namespace win::detail
