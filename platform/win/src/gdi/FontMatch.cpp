@@ -26,9 +26,14 @@ constexpr Substitution kSubstitutions[] = {
     {"Courier", "Liberation Mono"},
 };
 
+// Our own configuration, freed at exit: fontconfig's pieces of it would otherwise show
+// as leaks in the sanitizer build.
 FcConfig* Config() {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
-  return config;
+  static const struct Holder {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ~Holder() { FcConfigDestroy(config); }
+  } holder;
+  return holder.config;
 }
 
 std::string String(FcPattern* pattern, const char* object) {
