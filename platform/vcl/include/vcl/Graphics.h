@@ -16,6 +16,7 @@
 #include <vcl/Closure.h>
 #include <vcl/Sets.h>
 #include <vcl/Streams.h>
+#include <vcl/TypInfo.h>
 #include <vcl/System.h>
 #include <win/WinDef.h>
 
@@ -76,6 +77,9 @@ constexpr TColor clInfoBk = clSystemColor | 24;
 
 // A system colour becomes its current RGB value (GetSysColor); every other value stays as it is.
 TColor ColorToRGB(TColor Color);
+// The published type of colour properties: form files and the object inspector show the colour
+// identifiers ("clNavy") through it.
+const TTypeInfo* TColorTypeInfo();
 // The identifier of a named colour ("clNavy"); false for a colour without a name.
 bool ColorToIdent(TColor Color, String& Ident);
 // The colour of an identifier, in any letter case; false for an unknown identifier.
@@ -97,12 +101,15 @@ class TGraphicsObject : public TPersistent {
 };
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+XEV_ENUM_TYPEINFO(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
 using TFontStyles = TSet<TFontStyle>;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
+XEV_ENUM_TYPEINFO(TFontPitch, fpDefault, fpVariable, fpFixed)
 using TFontCharset = Byte;
 
 class TFont : public TGraphicsObject {
   XEV_CLASS(TFont, TGraphicsObject)
+  static void DescribeProperties(TPropertyListBuilder& B);
   // The class library's default font: "MS Sans Serif", 8 points (Height -11 at 96 dpi).
   TFont();
   ~TFont() override;
@@ -156,9 +163,11 @@ class TFont : public TGraphicsObject {
 };
 
 enum TBrushStyle { bsSolid, bsClear };
+XEV_ENUM_TYPEINFO(TBrushStyle, bsSolid, bsClear)
 
 class TBrush : public TGraphicsObject {
   XEV_CLASS(TBrush, TGraphicsObject)
+  static void DescribeProperties(TPropertyListBuilder& B);
   TBrush() = default;
   ~TBrush() override;
   TBrush(const TBrush&) = delete;
@@ -183,9 +192,11 @@ class TBrush : public TGraphicsObject {
 };
 
 enum TPenStyle { psSolid, psClear };
+XEV_ENUM_TYPEINFO(TPenStyle, psSolid, psClear)
 
 class TPen : public TGraphicsObject {
   XEV_CLASS(TPen, TGraphicsObject)
+  static void DescribeProperties(TPropertyListBuilder& B);
   TPen() = default;
   ~TPen() override;
   TPen(const TPen&) = delete;
@@ -302,17 +313,17 @@ class TCanvas : public TPersistent {
 
   TNotifyEvent OnChanging;
   TNotifyEvent OnChange;
+  // Fire OnChanging and OnChange; drawing done through Handle calls them itself.
+  void Changing();
+  void Changed();
 
  protected:
   // Makes a context when Handle is read without one; the plain canvas has none to make.
   virtual void CreateHandle();
-  void Changing();
-  void Changed();
   // Selects the context's own objects again and forgets the context, which it returns.
   win::HDC ReleaseContext();
 
  private:
-  friend class TBitmap;  // its transparent drawing paints through Handle and reports the change
   enum : unsigned { kFontValid = 1, kBrushValid = 2, kPenValid = 4, kAllValid = 7 };
   void RequiredState(unsigned State);
   void ToolChanged(TObject* Sender);

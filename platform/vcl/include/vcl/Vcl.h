@@ -4,12 +4,15 @@
 #include <vcl/Classes.h>
 #include <vcl/Closure.h>
 #include <vcl/ComponentList.h>
+#include <vcl/Graphics.h>
+#include <vcl/ImgList.h>
 #include <vcl/Lists.h>
 #include <vcl/Messages.h>
 #include <vcl/Object.h>
 #include <vcl/Packages.h>
 #include <vcl/Sets.h>
 #include <vcl/ShortCuts.h>
+#include <vcl/Streams.h>
 #include <vcl/StringList.h>
 #include <vcl/SysUtils.h>
 #include <vcl/System.h>

@@ -59,7 +59,28 @@ constexpr ColorIdent kColors[] = {
     {clInfoBk, "clInfoBk"},
 };
 
+bool IdentToColorConst(const String& Ident, Longint& Int) {
+  TColor color;
+  if (!IdentToColor(Ident, color)) return false;
+  Int = static_cast<Longint>(color);
+  return true;
+}
+
+bool ColorConstToIdent(Longint Int, String& Ident) { return ColorToIdent(static_cast<TColor>(Int), Ident); }
+
+// Colour properties show their identifiers from the start, whoever asks for the type first.
+[[maybe_unused]] const TTypeInfo* const kColorType = TColorTypeInfo();
+
 }  // namespace
+
+const TTypeInfo* TColorTypeInfo() {
+  static const TTypeInfo* info = [] {
+    const TTypeInfo* type = IntegerTypeInfo("TColor", 0, 0xFFFFFFFF);
+    RegisterIntegerConsts(type, &IdentToColorConst, &ColorConstToIdent);
+    return type;
+  }();
+  return info;
+}
 
 TColor ColorToRGB(TColor Color) {
   if (Color & clSystemColor) return win::GetSysColor(static_cast<int>(Color & 0xFF));
