@@ -23,6 +23,7 @@
 namespace vcl {
 
 class TBasicAction;
+class TCustomImageList;
 class TCustomActionList;
 
 using THelpContext = Integer;
@@ -65,6 +66,7 @@ class TBasicActionLink : public TObject {
 
  private:
   friend class TBasicAction;
+class TCustomImageList;
 
   TBasicAction* FAction = nullptr;
   bool FActionFreed = false;
@@ -213,6 +215,9 @@ class TCustomActionList : public TComponent {
   TContainedAction* Actions(int Index) const;
   int IndexOf(const TContainedAction* Action) const;
 
+  TCustomImageList* Images() const { return FImages; }
+  void SetImages(TCustomImageList* Value);
+
   // Offer an action's request to the list's handlers; true when one handled it.
   virtual bool ExecuteAction(TBasicAction* Action);
   virtual bool UpdateAction(TBasicAction* Action);
@@ -233,6 +238,7 @@ class TCustomActionList : public TComponent {
   void Change();
 
   std::vector<TContainedAction*> FActions;
+  TCustomImageList* FImages = nullptr;
 };
 
 class TActionList : public TCustomActionList {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <vcl/ActnList.h>
+#include <vcl/ImgList.h>
 #include <vcl/SysUtils.h>
 
 namespace vcl {
@@ -19,6 +20,14 @@ TContainedAction* TCustomActionList::Actions(int Index) const {
 int TCustomActionList::IndexOf(const TContainedAction* Action) const {
   auto it = std::find(FActions.begin(), FActions.end(), Action);
   return it == FActions.end() ? -1 : static_cast<int>(it - FActions.begin());
+}
+
+void TCustomActionList::SetImages(TCustomImageList* Value) {
+  if (Value == FImages) return;
+  if (FImages) FImages->RemoveFreeNotification(this);
+  FImages = Value;
+  if (FImages) FImages->FreeNotification(this);
+  Change();
 }
 
 bool TCustomActionList::ExecuteAction(TBasicAction* Action) {
@@ -46,6 +55,7 @@ void TCustomActionList::SetChildOrder(TComponent* Child, int Order) {
 void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
+  if (AComponent == FImages) FImages = nullptr;
   if (Is<TContainedAction>(AComponent)) RemoveAction(static_cast<TContainedAction*>(AComponent));
 }
 

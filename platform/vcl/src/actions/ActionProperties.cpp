@@ -1,5 +1,6 @@
 // The published properties of the action classes, in the order form files write them.
 #include <vcl/ActnList.h>
+#include <vcl/ImgList.h>
 #include <vcl/TypInfo.h>
 
 namespace vcl {
@@ -22,6 +23,7 @@ void TAction::DescribeProperties(TPropertyListBuilder& B) {
 }
 
 void TActionList::DescribeProperties(TPropertyListBuilder& B) {
+  B.Property("Images", &TActionList::Images, &TActionList::SetImages);
   B.Property("OnChange", &TActionList::OnChange);
   B.Property("OnExecute", &TActionList::OnExecute);
   B.Property("OnUpdate", &TActionList::OnUpdate);

@@ -1,3 +1,4 @@
+#include <vcl/ImgList.h>
 #include <vcl/Menus.h>
 #include <win/WinUser.h>
 
@@ -17,7 +18,9 @@ TMenu::~TMenu() {
 
 void TMenu::SetImages(TCustomImageList* Value) {
   if (Value == FImages) return;
+  if (FImages) FImages->RemoveFreeNotification(this);
   FImages = Value;
+  if (FImages) FImages->FreeNotification(this);
   MenuChanged(this, nullptr, false);
 }
 
@@ -64,7 +67,7 @@ void TMenu::SetChildOrder(TComponent* Child, int Order) { FItems->SetChildOrder(
 
 void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent && static_cast<TObject*>(AComponent) == static_cast<void*>(FImages))
+  if (Operation == opRemove && AComponent && AComponent == FImages)
     FImages = nullptr;
 }
 

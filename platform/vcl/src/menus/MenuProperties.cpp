@@ -1,4 +1,5 @@
 // The published properties of the menu classes, in the order form files write them.
+#include <vcl/ImgList.h>
 #include <vcl/Menus.h>
 #include <vcl/TypInfo.h>
 
@@ -35,6 +36,7 @@ void TMenuItem::DescribeProperties(TPropertyListBuilder& B) {
 
 void TMainMenu::DescribeProperties(TPropertyListBuilder& B) {
   B.Property("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge).Default(false);
+  B.Property("Images", &TMainMenu::Images, &TMainMenu::SetImages);
   B.Property("OwnerDraw", &TMainMenu::OwnerDraw, &TMainMenu::SetOwnerDraw).Default(false);
   B.Property("OnChange", &TMainMenu::OnChange);
 }
@@ -43,6 +45,7 @@ void TPopupMenu::DescribeProperties(TPropertyListBuilder& B) {
   B.Property("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment).Default(paLeft);
   B.Property("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup).Default(true);
   B.Property("HelpContext", &TPopupMenu::HelpContext, &TPopupMenu::SetHelpContext).Default(0);
+  B.Property("Images", &TPopupMenu::Images, &TPopupMenu::SetImages);
   B.Property("OwnerDraw", &TPopupMenu::OwnerDraw, &TPopupMenu::SetOwnerDraw).Default(false);
   B.Property("TrackButton", &TPopupMenu::TrackButton, &TPopupMenu::SetTrackButton).Default(tbRightButton);
   B.Property("OnChange", &TPopupMenu::OnChange);
