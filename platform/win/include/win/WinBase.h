@@ -17,4 +17,11 @@ HANDLE WINAPI GetCurrentProcess();
 // The number of live GDI or USER objects of the process.
 DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags);
 
+// The Windows version: the major version in the low byte, the minor version in the next
+// byte, and bit 31 clear on Windows NT (set on the Windows 95 family). By default an NT 4.0
+// system (0x00000004 | build); win::xev::SetEmulatedVersion (Desktop.h) changes it.
+DWORD WINAPI GetVersion();
+// The identifier of the calling thread.
+DWORD WINAPI GetCurrentThreadId();
+
 }  // namespace win

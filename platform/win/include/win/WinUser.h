@@ -10,7 +10,6 @@ namespace win {
 
 using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 using HOOKPROC = LRESULT(CALLBACK*)(int code, WPARAM wParam, LPARAM lParam);
-using TIMERPROC = void(CALLBACK*)(HWND, UINT, UINT_PTR, DWORD);
 using WNDENUMPROC = BOOL(CALLBACK*)(HWND, LPARAM);
 
 // ---- Window messages ---------------------------------------------------------------------
@@ -659,7 +658,6 @@ BOOL WINAPI IsZoomed(HWND hwnd);
 HWND WINAPI GetParent(HWND hwnd);
 HWND WINAPI SetParent(HWND child, HWND newParent);
 HWND WINAPI GetWindow(HWND hwnd, UINT relation);
-HWND WINAPI GetDesktopWindow();
 HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
 BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM lParam);
 BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
@@ -675,7 +673,6 @@ BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point);
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 HWND WINAPI WindowFromPoint(POINT point);
-HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
 
 int WINAPI GetWindowTextA(HWND hwnd, LPSTR text, int maxCount);
 int WINAPI GetWindowTextLengthA(HWND hwnd);
@@ -701,6 +698,8 @@ BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 HDC WINAPI GetDC(HWND hwnd);
 HDC WINAPI GetWindowDC(HWND hwnd);
 int WINAPI ReleaseDC(HWND hwnd, HDC dc);
+// Lays the frame out again (the menu bar may have come, gone or changed height) and
+// repaints it.
 BOOL WINAPI DrawMenuBar(HWND hwnd);
 
 // ---- Window procedures and messages ------------------------------------------------------
@@ -718,13 +717,11 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessageA(const MSG* msg);
+// Headless: returns at once; FALSE when nothing is queued and the input script is exhausted
+// (nothing will ever come).
 BOOL WINAPI WaitMessage();
 DWORD WINAPI GetMessagePos();
 LONG WINAPI GetMessageTime();
-BOOL WINAPI InSendMessage();
-
-UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
-BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id);
 
 // ---- Hooks -------------------------------------------------------------------------------
 

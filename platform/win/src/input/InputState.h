@@ -1,0 +1,11 @@
+#pragma once
+// Key state and cursor position, as the scripted input leaves them.
+namespace win::detail {
+
+// A key goes down or up; going down flips its toggle bit (Caps Lock and the like).
+void SetKeyDown(int vk, bool down);
+void SetCursorPosition(int x, int y);
+// Every key up, toggles off, the cursor at (0, 0), the arrow cursor.
+void ResetInputState();
+
+}  // namespace win::detail

@@ -1,0 +1,160 @@
+#include "window/MessageQueue.h"
+
+#include <win/WinBase.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "input/Input.h"
+#include "window/Hooks.h"
+#include "window/Paint.h"
+#include "window/Window.h"
+
+namespace win {
+
+namespace detail {
+
+namespace {
+
+struct Queue {
+  std::deque<MSG> posted;
+  bool quit = false;
+  int exitCode = 0;
+  DWORD clock = 0;
+  MSG last{};
+};
+
+Queue& TheQueue() {
+  static Queue queue;
+  return queue;
+}
+
+// HWND -1 selects thread messages (no window) only.
+bool MatchesWindow(HWND message, HWND filter) {
+  if (!filter) return true;
+  if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) return message == nullptr;
+  return message == filter || IsChild(filter, message);
+}
+
+bool MatchesRange(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
+
+MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG m{hwnd, message, wParam, lParam, TheQueue().clock, {0, 0}};
+  GetCursorPos(&m.pt);
+  return m;
+}
+
+// Peeks or takes one message from the sources in their order. Runs the hooks on what it
+// removes, because they must see every message the thread takes.
+bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
+  Queue& q = TheQueue();
+  for (;;) {
+    auto it = std::find_if(q.posted.begin(), q.posted.end(),
+                           [&](const MSG& m) { return MatchesWindow(m.hwnd, filter) && MatchesRange(m.message, min, max); });
+    MSG found{};
+    if (it != q.posted.end()) {
+      found = *it;
+      if (remove) q.posted.erase(it);
+    } else if (q.quit) {
+      // WM_QUIT passes every filter.
+      found = MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(q.exitCode), 0);
+      if (remove) q.quit = false;
+    } else if (HWND dirty = MatchesRange(WM_PAINT, min, max) ? FindWindowNeedingPaint(filter) : nullptr) {
+      found = MakeMessage(dirty, WM_PAINT, 0, 0);
+    } else if (q.posted.empty() && DeliverNextInput()) {
+      q.clock += 10;
+      continue;
+    } else {
+      return false;
+    }
+    if (remove) {
+      RunGetMessageHooks(&found);
+      q.last = found;
+    }
+    if (out) *out = found;
+    return true;
+  }
+}
+
+}  // namespace
+
+void EnqueueMessage(const MSG& msg, bool front) {
+  if (front)
+    TheQueue().posted.push_front(msg);
+  else
+    TheQueue().posted.push_back(msg);
+}
+
+void PurgeWindowMessages(HWND hwnd) {
+  std::deque<MSG>& posted = TheQueue().posted;
+  posted.erase(std::remove_if(posted.begin(), posted.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+               posted.end());
+}
+
+bool WaitModalMessage(MSG* msg, HWND owner, WPARAM reason, HWND idleWindow) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (Retrieve(msg, nullptr, 0, 0, true)) {
+      if (msg->message != WM_QUIT) return true;
+      PostQuitMessage(static_cast<int>(msg->wParam));
+      return false;
+    }
+    if (attempt == 0 && IsWindow(owner))
+      SendMessageA(owner, WM_ENTERIDLE, reason, reinterpret_cast<LPARAM>(idleWindow));
+  }
+  return false;
+}
+
+bool InputPending() { return InputStepsLeft(); }
+
+DWORD MessageClock() { return TheQueue().clock; }
+
+void ResetQueue() { TheQueue() = Queue{}; }
+
+}  // namespace detail
+
+using detail::TheQueue;
+
+BOOL WINAPI PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == HWND_BROADCAST) return FALSE;
+  if (hwnd && !detail::FindWindowObject(hwnd)) return FALSE;
+  detail::EnqueueMessage(detail::MakeMessage(hwnd, msg, wParam, lParam));
+  return TRUE;
+}
+
+BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (threadId != GetCurrentThreadId()) return FALSE;
+  return PostMessageA(nullptr, msg, wParam, lParam);
+}
+
+void WINAPI PostQuitMessage(int exitCode) {
+  TheQueue().quit = true;
+  TheQueue().exitCode = exitCode;
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+  if (!msg) return FALSE;
+  return detail::Retrieve(msg, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+  if (!msg) return -1;
+  const bool threadOnly = hwnd == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
+  if (hwnd && !threadOnly && !detail::FindWindowObject(hwnd)) return -1;
+  if (!detail::Retrieve(msg, hwnd, filterMin, filterMax, true)) {
+    // Headless: nothing queued and no input left would wait forever; end the loop instead.
+    *msg = detail::MakeMessage(nullptr, WM_QUIT, 0, 0);
+    return 0;
+  }
+  return msg->message == WM_QUIT ? 0 : 1;
+}
+
+BOOL WINAPI WaitMessage() { return detail::Retrieve(nullptr, nullptr, 0, 0, false) ? TRUE : FALSE; }
+
+DWORD WINAPI GetMessagePos() {
+  const MSG& last = TheQueue().last;
+  return MAKELONG(static_cast<WORD>(last.pt.x), static_cast<WORD>(last.pt.y));
+}
+
+LONG WINAPI GetMessageTime() { return static_cast<LONG>(TheQueue().last.time); }
+
+}  // namespace win

@@ -1,0 +1,44 @@
+#pragma once
+// The thread's message queue as modal loops see it (the menu manager's menu loop, the
+// keyboard move/size loop, TrackPopupMenu). A modal loop must take its messages through the
+// same queue as the application's loop, so that WH_GETMESSAGE hooks see them and scripted
+// input arrives in order:
+//
+//   MSG msg;
+//   while (WaitModalMessage(&msg, owner, MSGF_MENU, menuWindow)) {
+//     ... handle or DispatchMessageA(&msg) ...
+//   }
+//   // false: the input ran out; the loop ends as cancelled.
+//
+// Where messages come from, in order: posted messages; a pending WM_QUIT; WM_PAINT for a
+// window with an invalid area; then the next step of the scripted input, which enters the
+// queue only when it is empty (so a loop sees the next event only after handling the
+// messages the previous one caused). PeekMessageA(PM_REMOVE) and GetMessageA take from the
+// same sources and run the WH_GETMESSAGE hooks on what they remove.
+#include <win/WinUser.h>
+
+namespace win::detail {
+
+// Appends a message (at the front: it is read next, as TranslateMessage's characters are).
+void EnqueueMessage(const MSG& msg, bool front = false);
+
+// Drops the queued messages of a window that is going away.
+void PurgeWindowMessages(HWND hwnd);
+
+// Takes the next message for a modal loop (PeekMessageA with PM_REMOVE: hooks run). When
+// there is none, sends WM_ENTERIDLE (`reason`, `idleWindow`) to `owner` (when it is a
+// window) and tries once more. False when still nothing came: nothing will ever come, the
+// loop should end as cancelled. A WM_QUIT taken here is put back for the outer loop and
+// ends the modal loop too.
+bool WaitModalMessage(MSG* msg, HWND owner, WPARAM reason, HWND idleWindow);
+
+// True while the input script holds steps not yet delivered.
+bool InputPending();
+
+// The message clock: milliseconds of the headless desktop, advancing with the input.
+DWORD MessageClock();
+
+// Empties the queue, the pending quit and the clock (see win::xev::ResetDesktop).
+void ResetQueue();
+
+}  // namespace win::detail
