@@ -17,3 +17,4 @@
 #include <vcl/SysUtils.h>
 #include <vcl/System.h>
 #include <vcl/TypInfo.h>
+#include <vcl/Resources.h>

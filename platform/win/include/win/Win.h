@@ -7,3 +7,4 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 #include <win/Png.h>
+#include <win/WinResource.h>

@@ -1,0 +1,215 @@
+#pragma once
+// TXEVMenuItem: an entry of a menu of the package. Items form a tree below the root item of a
+// menu component; an item with children stands for a submenu and owns the native menu that
+// shows them (Handle). The item keeps its own copy of its state and re-implements the tree
+// operations on it; the platform's TMenuItem base gives the component side (owner, name,
+// state) and the GroupIndex byte.
+//
+// Changes travel up: a setter calls MenuChanged, which tells OnChange; inside a list that is
+// the parent's SubItemChanged, which rebuilds the parent's native menu when asked to and
+// passes the news on to the grandparent (or, at the top of a menu bar, to the bar's
+// ItemChanged). The default rebuild flag of the setters is True unless the item is loading or
+// being destroyed.
+#include <memory>
+#include <vector>
+
+#include <vcl/ActnList.h>
+#include <vcl/Classes.h>
+#include <vcl/Graphics.h>
+#include <vcl/Lists.h>
+#include <vcl/Menus.h>
+#include <win/WinDef.h>
+
+#include <XEVBitmapItem.h>
+#include <XEVMenuTypes.h>
+#include <XEVSubMenu.h>
+
+class TXEVMenu;
+class TXEVMenuActionLink;
+
+class TXEVMenuItem : public vcl::TMenuItem {
+  XEV_CLASS(TXEVMenuItem, vcl::TMenuItem)
+  static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
+
+  explicit TXEVMenuItem(vcl::TComponent* AOwner);
+  ~TXEVMenuItem() override;
+
+  // ---- Published properties ----
+  const vcl::String& Caption() const { return FCaption; }
+  void SetCaption(const vcl::String& Value);
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool Value);
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+  bool Default() const { return FDefault; }
+  void SetDefault(bool Value);
+  bool RadioItem() const { return FRadioItem; }
+  void SetRadioItem(bool Value);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+  bool Divider() const { return FDivider; }
+  void SetDivider(bool Value);
+  TXEVMenuBreak Break() const { return FBreak; }
+  void SetBreak(TXEVMenuBreak Value);
+  vcl::TShortCut ShortCut() const { return FShortCut; }
+  void SetShortCut(vcl::TShortCut Value);
+  // A value below -1 is ignored.
+  vcl::Integer ImageIndex() const { return FImageIndex; }
+  void SetImageIndex(vcl::Integer Value);
+  vcl::Integer CheckedIndex() const { return FCheckedIndex; }
+  void SetCheckedIndex(vcl::Integer Value);
+  vcl::Integer DisabledImageIndex() const { return FDisabledImageIndex; }
+  void SetDisabledImageIndex(vcl::Integer Value);
+  vcl::THelpContext HelpContext() const { return FHelpContext; }
+  void SetHelpContext(vcl::THelpContext Value) { FHelpContext = Value; }
+  const vcl::String& Hint() const { return FHint; }
+  void SetHint(const vcl::String& Value) { FHint = Value; }
+  TXEVSystemItem SystemItem() const { return FSystemItem; }
+  void SetSystemItem(TXEVSystemItem Value);
+  TXEVBitmapItem* AsBitmapItem() const { return FAsBitmapItem.get(); }
+  // Copies Value into the owned instance, which is never replaced.
+  void SetAsBitmapItem(TXEVBitmapItem* Value);
+  // The settings of the submenu formed by the children. A popup menu points its root item at
+  // settings of its own and restores the item's instance (OwnSubMenuDetails) before the item
+  // goes; no other code re-points it.
+  TXEVSubMenu* SubMenuDetails() const { return FSubMenuDetails; }
+  void SetSubMenuDetails(TXEVSubMenu* Value) { FSubMenuDetails = Value; }
+  TXEVSubMenu* OwnSubMenuDetails() const { return FOwnSubMenuDetails.get(); }
+  vcl::TNotifyEvent OnClick;
+  // Fired with the menu component as Sender when the entry is highlighted.
+  vcl::TNotifyEvent OnSelect;
+
+  // Stored rules of the properties an action can supply: not stored while the action link
+  // carries the value.
+  bool IsCaptionStored() const;
+  bool IsCheckedStored() const;
+  bool IsEnabledStored() const;
+  bool IsHintStored() const;
+  bool IsHelpContextStored() const;
+  bool IsImageIndexStored() const;
+  bool IsShortCutStored() const;
+  bool IsVisibleStored() const;
+  bool IsOnClickStored() const;
+
+  // ---- The tree ----
+  // Raises EXEVMenuError "Menu inserted twice" when Item already has a parent, or the group
+  // index error; the list is then as it was. An Index outside 0 .. Count fails with the list's
+  // index error.
+  void Insert(int Index, TXEVMenuItem* Item);
+  void Add(TXEVMenuItem* Item);
+  // Takes the child out without freeing it; EXEVMenuError "Menu index out of range".
+  void Delete(int Index);
+  // EXEVMenuError "Sub-menu is not in menu" when Item is not a child.
+  void Remove(TXEVMenuItem* Item);
+  int IndexOf(const TXEVMenuItem* Item) const;
+  int Count() const;
+  // Without a child list EXEVMenuError "Menu index out of range"; outside the list the list's
+  // own index error.
+  TXEVMenuItem* Items(int Index) const;
+  int MenuIndex() const;
+  // Moves the item inside its parent; Value is clamped to the list.
+  void SetMenuIndex(int Value);
+  TXEVMenuItem* Parent() const { return FParent; }
+
+  // ---- Notification ----
+  void MenuChanged(bool Rebuild) override;
+  void SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, bool Rebuild);
+  void SubMenuChange(vcl::TObject* Sender);
+  // Whom the item tells of its changes: the parent's SubItemChanged while in a list, the
+  // component's MenuChanged for a root item.
+  TXEVMenuChangeEvent OnChange;
+
+  // ---- Actions on the entry ----
+  void Click() override;
+  // The OnClick of system items: sends WM_SYSCOMMAND to the menu's window.
+  void SystemClick(vcl::TObject* Sender);
+  // Unchecks the radio siblings of the same group.
+  void TurnSiblingsOff();
+
+  // ---- Queries ----
+  TXEVMenu* GetXEVMenu() const;
+  vcl::TComponent* GetParentComponent() const override;
+  // Whether the item is an entry of a menu bar.
+  bool ValidateType() const;
+  bool HasImage() const;
+  bool ImageInMenuNoRoot() const;
+  // Width and height of the submenu the children form, from their measured sizes.
+  vcl::TPoint GetSubSize() const;
+
+  // ---- Native menu ----
+  win::WORD Command() const { return FCommand; }
+  win::HMENU Handle() const { return FHandle; }
+  // Builds the native menu on first request.
+  win::HMENU GetHandle();
+  void PopulateMenu();
+  void AppendTo(win::HMENU Menu);
+  void RebuildHandle();
+  void ClearHandles();
+  // A menu component re-points its root at the window's system menu, and forgets the handle
+  // when the window is re-created.
+  void SetHandle(win::HMENU Value) { FHandle = Value; }
+
+  // ---- Group index order and merging ----
+  void VerifyGroupIndex(int Position, vcl::Byte Value);
+  void MergeWith(TXEVMenuItem* Menu);
+  TXEVMenuItem* Merged() const { return FMerged; }
+  TXEVMenuItem* MergedWith() const { return FMergedWith; }
+
+  // ---- Links to the component ----
+  // Set on root items only, by the component that owns the root.
+  TXEVMenu* Menu() const { return FMenu; }
+  void SetMenu(TXEVMenu* Value) { FMenu = Value; }
+  TXEVMenuActionLink* ActionLink() const { return FActionLink.get(); }
+
+  // Written by measuring, read by GetSubSize.
+  vcl::Integer MeasuredWidth() const { return FMeasuredWidth; }
+  void SetMeasuredWidth(vcl::Integer Value) { FMeasuredWidth = Value; }
+  vcl::Cardinal MeasuredHeight() const { return FMeasuredHeight; }
+  void SetMeasuredHeight(vcl::Cardinal Value) { FMeasuredHeight = Value; }
+
+ protected:
+  std::unique_ptr<TXEVMenuActionLink> FActionLink;
+
+ private:
+  bool DefaultRebuild() const;
+  void DestroyDetachedMenus();
+  // Puts Item into the list at Index and links it to this item, without any check.
+  void Attach(int Index, TXEVMenuItem* Item);
+  bool IsRootItem() const;
+  vcl::String EntryText() const;
+
+  vcl::String FCaption;
+  bool FChecked = false;
+  bool FEnabled = false;
+  bool FDefault = false;
+  bool FRadioItem = false;
+  bool FVisible = false;
+  bool FDivider = false;
+  TXEVMenuBreak FBreak = mbNone;
+  vcl::TShortCut FShortCut = 0;
+  vcl::Integer FImageIndex = -1;
+  vcl::Integer FCheckedIndex = -1;
+  vcl::Integer FDisabledImageIndex = -1;
+  vcl::THelpContext FHelpContext = 0;
+  vcl::String FHint;
+  TXEVSystemItem FSystemItem = sicNone;
+  std::unique_ptr<TXEVBitmapItem> FAsBitmapItem;
+  std::unique_ptr<TXEVSubMenu> FOwnSubMenuDetails;
+  TXEVSubMenu* FSubMenuDetails = nullptr;
+
+  TXEVMenuItem* FParent = nullptr;
+  std::unique_ptr<vcl::TList<TXEVMenuItem>> FItems;
+  win::HMENU FHandle = nullptr;
+  win::WORD FCommand = 0;
+  TXEVMenuItem* FMerged = nullptr;
+  TXEVMenuItem* FMergedWith = nullptr;
+  TXEVMenu* FMenu = nullptr;
+  vcl::Integer FMeasuredWidth = 0;
+  vcl::Cardinal FMeasuredHeight = 0;
+};
+
+// The merge walk: visits the children of First and of Second in group-index order, a group
+// present in both lists taken from First only. Either item may be null (an empty list). Visit
+// returns true to stop the walk.
+using TXEVVisitItem = vcl::TClosure<bool(TXEVMenuItem* Item)>;
+void IterateByGroup(const TXEVVisitItem& Visit, const TXEVMenuItem* First, const TXEVMenuItem* Second);

@@ -1,0 +1,64 @@
+#include <XEVMenuActionLink.h>
+#include <XEVMenuItem.h>
+#include <XEVMenuUnit.h>
+#include <win/WinMenu.h>
+
+TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
+  FAsBitmapItem = std::make_unique<TXEVBitmapItem>(this);
+  FAsBitmapItem->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
+  FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(this, this);
+  FOwnSubMenuDetails->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
+  FSubMenuDetails = FOwnSubMenuDetails.get();
+  FEnabled = true;
+  FVisible = true;
+  FCommand = NewCommandId();
+}
+
+TXEVMenuItem::~TXEVMenuItem() {
+  if (FParent) {
+    FParent->Remove(this);
+    FParent = nullptr;
+  }
+  // A merge into another item's native menu is undone, so that the host does not keep showing
+  // (and later walking) the children of a freed item.
+  if (FMergedWith && FMergedWith->FMerged == this) FMergedWith->MergeWith(nullptr);
+  FMergedWith = nullptr;
+  // The item's own settings go, also when a popup menu forgot to restore them.
+  FOwnSubMenuDetails->OnChange = nullptr;
+  FOwnSubMenuDetails.reset();
+  FSubMenuDetails = nullptr;
+  FAsBitmapItem->OnChange = nullptr;
+  FAsBitmapItem.reset();
+  if (FHandle) {
+    MergeWith(nullptr);
+    if (win::IsMenu(FHandle)) win::DestroyMenu(FHandle);
+    DestroyDetachedMenus();
+    // Forgotten before the children go, so that no child rebuilds or destroys a native menu
+    // that no longer exists.
+    ClearHandles();
+  }
+  while (Count() > 0) delete Items(0);
+  FItems.reset();
+  FActionLink.reset();
+  if (FSystemItem == sicNone) ReleaseCommandId(FCommand);
+  // The side-bar cache must not take a later item at this address for its owner.
+  if (BarBitmapOwner == this) BarBitmapOwner = nullptr;
+}
+
+// Destroying the item's native menu took with it the submenus attached to it; a descendant
+// whose entry was not attached (it was hidden after its menu had been built) still holds a
+// valid menu of its own, which would otherwise be leaked.
+void TXEVMenuItem::DestroyDetachedMenus() {
+  for (int i = 0; i < Count(); ++i) {
+    TXEVMenuItem* child = Items(i);
+    if (child->FHandle && win::IsMenu(child->FHandle)) win::DestroyMenu(child->FHandle);
+    child->DestroyDetachedMenus();
+  }
+}
+
+bool TXEVMenuItem::DefaultRebuild() const {
+  const vcl::TComponentState state = ComponentState();
+  return !state.Contains(vcl::csLoading) && !state.Contains(vcl::csDestroying);
+}
+
+bool TXEVMenuItem::IsRootItem() const { return !FParent && vcl::Is<vcl::TMenu>(Owner()); }

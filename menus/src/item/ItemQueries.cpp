@@ -1,0 +1,42 @@
+#include <XEVMainMenu.h>
+#include <XEVMenuBase.h>
+#include <XEVMenuItem.h>
+
+TXEVMenu* TXEVMenuItem::GetXEVMenu() const {
+  const vcl::TComponent* current = this;
+  while (current && !vcl::Is<TXEVMenu>(current)) current = current->GetParentComponent();
+  return const_cast<TXEVMenu*>(static_cast<const TXEVMenu*>(current));
+}
+
+vcl::TComponent* TXEVMenuItem::GetParentComponent() const {
+  if (!FParent) return nullptr;
+  if (FParent->FMenu) return FParent->FMenu;
+  return FParent;
+}
+
+bool TXEVMenuItem::ValidateType() const { return vcl::Is<TXEVMainMenu>(GetParentComponent()); }
+
+bool TXEVMenuItem::HasImage() const {
+  const TXEVMenu* menu = GetXEVMenu();
+  return menu && menu->Images() && (FImageIndex >= 0 || FCheckedIndex >= 0 || FDisabledImageIndex >= 0);
+}
+
+// The image column is reserved for a whole submenu as soon as one of its entries has an image.
+bool TXEVMenuItem::ImageInMenuNoRoot() const {
+  const TXEVMenu* menu = GetXEVMenu();
+  if (!menu || !menu->Images() || ValidateType() || !FParent) return false;
+  for (int i = 0; i < FParent->Count(); ++i)
+    if (FParent->Items(i)->HasImage()) return true;
+  return false;
+}
+
+vcl::TPoint TXEVMenuItem::GetSubSize() const {
+  vcl::TPoint size;
+  for (int i = 0; i < Count(); ++i) {
+    const TXEVMenuItem* child = Items(i);
+    if (!child->FVisible) continue;
+    size.y += static_cast<win::LONG>(child->FMeasuredHeight);
+    if (child->FMeasuredWidth + 20 > size.x) size.x = child->FMeasuredWidth + 20;
+  }
+  return size;
+}

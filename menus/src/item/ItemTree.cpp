@@ -1,0 +1,77 @@
+#include <XEVMenuConst.h>
+#include <XEVMenuItem.h>
+
+#include "item/MenuError.h"
+
+void TXEVMenuItem::Attach(int Index, TXEVMenuItem* Item) {
+  FItems->Insert(Index, Item);
+  Item->FParent = this;
+  Item->OnChange = TXEVMenuChangeEvent(this, &TXEVMenuItem::SubItemChanged);
+}
+
+void TXEVMenuItem::Insert(int Index, TXEVMenuItem* Item) {
+  if (Item->FParent) RaiseMenuError(SMenuReinserted);
+  if (!FItems) FItems = std::make_unique<vcl::TList<TXEVMenuItem>>();
+  if (Index - 1 >= 0 && Index - 1 < Count()) {
+    const vcl::Byte before = Items(Index - 1)->GroupIndex();
+    if (before > Item->GroupIndex()) Item->SetGroupIndex(before);
+  }
+  VerifyGroupIndex(Index, Item->GroupIndex());
+  Attach(Index, Item);
+  if (FHandle) RebuildHandle();
+  MenuChanged(Count() == 1);
+}
+
+void TXEVMenuItem::Add(TXEVMenuItem* Item) {
+  Insert(Count(), Item);
+  MenuChanged(DefaultRebuild());
+  if (DefaultRebuild() && FSubMenuDetails) FSubMenuDetails->SubMenuChange(FSubMenuDetails);
+}
+
+void TXEVMenuItem::Delete(int Index) {
+  if (Index < 0 || !FItems || Index >= Count()) RaiseMenuError(SMenuIndexError);
+  TXEVMenuItem* child = FItems->Items(Index);
+  FItems->Delete(Index);
+  child->FParent = nullptr;
+  child->OnChange = nullptr;
+  if (FHandle) RebuildHandle();
+  MenuChanged(Count() == 0);
+}
+
+void TXEVMenuItem::Remove(TXEVMenuItem* Item) {
+  const int index = IndexOf(Item);
+  if (index == -1) RaiseMenuError(SMenuNotFound);
+  Delete(index);
+  MenuChanged(DefaultRebuild());
+}
+
+int TXEVMenuItem::IndexOf(const TXEVMenuItem* Item) const { return FItems ? FItems->IndexOf(Item) : -1; }
+
+int TXEVMenuItem::Count() const { return FItems ? FItems->Count() : 0; }
+
+TXEVMenuItem* TXEVMenuItem::Items(int Index) const {
+  if (!FItems) RaiseMenuError(SMenuIndexError);
+  return FItems->Items(Index);
+}
+
+int TXEVMenuItem::MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
+
+void TXEVMenuItem::SetMenuIndex(int Value) {
+  if (!FParent) return;
+  TXEVMenuItem* parent = FParent;
+  const int last = parent->Count() - 1;
+  if (Value < 0) Value = 0;
+  if (Value > last) Value = last;
+  const int current = MenuIndex();
+  if (Value == current) return;
+  parent->Remove(this);
+  try {
+    parent->Insert(Value, this);
+  } catch (...) {
+    // The group order of the list was broken by a group index lowered after insertion, so the
+    // item cannot go to its new place; it goes back to its old one rather than being lost.
+    parent->Attach(current, this);
+    if (parent->FHandle) parent->RebuildHandle();
+    throw;
+  }
+}

@@ -1,0 +1,108 @@
+#include <XEVMainMenu.h>
+#include <XEVMenuBase.h>
+#include <XEVMenuConst.h>
+#include <XEVMenuItem.h>
+#include <XEVPopupMenu.h>
+#include <vcl/ShortCuts.h>
+#include <win/WinBase.h>
+#include <win/WinMenu.h>
+
+#include "item/MenuError.h"
+#include "native/FlagTables.h"
+
+namespace {
+
+constexpr win::UINT kAppend = 0xFFFFFFFF;
+// The record as 32-bit callers pass it; the platform reads no field beyond it.
+constexpr win::UINT kEntryRecordSize = 44;
+constexpr win::UINT kEntryRecordMask =
+    win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_CHECKMARKS | win::MIIM_TYPE | win::MIIM_DATA;
+
+// Bitmap entries pass their bitmap's handle, cut to 16 bits, as the entry's content.
+win::LPSTR BitmapContent(vcl::TBitmap* Bitmap) {
+  return reinterpret_cast<win::LPSTR>(static_cast<win::UINT_PTR>(win::LOWORD(reinterpret_cast<win::UINT_PTR>(Bitmap->Handle()))));
+}
+
+bool HasBitmapSize(vcl::TBitmap* Bitmap) { return Bitmap->Width() > 0 && Bitmap->Height() > 0; }
+
+}  // namespace
+
+// Only the root of a popup-type menu is owned by the component; submenus, owned by the form,
+// and the root of a menu bar are ordinary menus.
+win::HMENU TXEVMenuItem::GetHandle() {
+  if (FHandle) return FHandle;
+  FHandle = vcl::Is<TXEVPopupMenu>(Owner()) ? win::CreatePopupMenu() : win::CreateMenu();
+  if (!FHandle) RaiseMenuError(SOutOfResources);
+  PopulateMenu();
+  return FHandle;
+}
+
+void TXEVMenuItem::PopulateMenu() {
+  const win::HMENU menu = FHandle;
+  IterateByGroup(
+      [menu](TXEVMenuItem* Item) {
+        Item->AppendTo(menu);
+        return false;
+      },
+      FMerged, this);
+}
+
+// Entries of a menu bar show no shortcut, and neither do entries that open a submenu.
+vcl::String TXEVMenuItem::EntryText() const {
+  const bool barEntry = FParent && !FParent->FParent && vcl::Is<TXEVMainMenu>(FParent->Owner());
+  if (Count() > 0 || FShortCut == 0 || barEntry) return FCaption;
+  return FCaption + '\t' + vcl::ShortCutToText(FShortCut);
+}
+
+// An item tree that belongs to no menu component (built and shown on its own) has no
+// NewStyles to follow and gets plain native entries.
+void TXEVMenuItem::AppendTo(win::HMENU Menu) {
+  if (!FVisible) return;
+  const vcl::String text = EntryText();
+  if (Count() > 0) GetHandle();
+  const TXEVMenu* menu = GetXEVMenu();
+  const bool newStyles = menu && menu->NewStyles();
+  vcl::TBitmap* bitmap = FAsBitmapItem->Bitmap();
+
+  if (win::LOBYTE(win::GetVersion()) < 4) {
+    // The older call knows no radio, default or bitmap entries.
+    win::UINT flags = BreakOldStyleFlags[FBreak] | CheckedOldStyleFlags[FChecked] | EnabledOldStyleFlags[FEnabled] |
+                      DividerOldStyleFlags[FDivider] | win::MF_BYPOSITION;
+    if (newStyles) flags |= win::MF_OWNERDRAW;
+    if (Count() > 0)
+      win::InsertMenuA(Menu, kAppend, flags | win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(FHandle), FCaption.c_str());
+    else
+      win::InsertMenuA(Menu, kAppend, flags, FCommand, text.c_str());
+    return;
+  }
+
+  const bool ownerDraw = HasBitmapSize(bitmap) || newStyles;
+  win::MENUITEMINFOA info{};
+  info.cbSize = kEntryRecordSize;
+  info.fMask = kEntryRecordMask;
+  info.fType = OwnerDrawFlags[ownerDraw] | RadioFlags[FRadioItem] | BreakFlags[FBreak] | DividerFlags[FDivider];
+  info.fState = CheckedFlags[FChecked] | EnabledFlags[FEnabled] | DefaultFlags[FDefault];
+  info.wID = FCommand;
+  info.hSubMenu = Count() > 0 ? FHandle : nullptr;
+  info.dwItemData = 0;
+  info.dwTypeData = HasBitmapSize(bitmap) ? BitmapContent(bitmap) : const_cast<win::LPSTR>(text.c_str());
+  win::InsertMenuItemA(Menu, kAppend, win::TRUE, &info);
+}
+
+// RemoveMenu detaches the entries' submenus without destroying them, so the children keep
+// their native menus across the rebuild.
+void TXEVMenuItem::RebuildHandle() {
+  if (FMergedWith) {
+    FMergedWith->RebuildHandle();
+    return;
+  }
+  const win::HMENU menu = GetHandle();
+  while (win::GetMenuItemCount(menu) > 0) win::RemoveMenu(menu, 0, win::MF_BYPOSITION);
+  PopulateMenu();
+  MenuChanged(false);
+}
+
+void TXEVMenuItem::ClearHandles() {
+  FHandle = nullptr;
+  for (int i = 0; i < Count(); ++i) Items(i)->ClearHandles();
+}
