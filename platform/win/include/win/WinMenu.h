@@ -228,7 +228,7 @@ UINT WINAPI GetMenuDefaultItem(HMENU menu, UINT byPos, UINT flags);
 // Windows and menus.
 BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
 HMENU WINAPI GetMenu(HWND hwnd);
-// Repaints the window's menu bar (DrawMenuBar, declared in WinUser.h).
+// DrawMenuBar is declared with the window calls in WinUser.h.
 // With revert FALSE: the window's own modifiable copy of the standard system menu, made on
 // the first call. With revert TRUE: the copy is destroyed, the window uses the standard
 // menu again, and the result is NULL.

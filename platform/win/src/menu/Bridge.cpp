@@ -115,3 +115,22 @@ void InstallMenuManager() {
 }
 
 }  // namespace win::detail
+
+namespace win {
+
+BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect) {
+  if (!rect || !IsMenu(menu)) return FALSE;
+  const detail::MenuTracker* tracker = detail::MenuTracker::Active();
+  if (tracker && tracker->OpenEntryRect(menu, static_cast<int>(item), rect)) return TRUE;
+  detail::WindowMenus* record = detail::FindWindowMenus(hwnd);
+  if (!record || detail::BarOf(hwnd) != menu) return FALSE;
+  const detail::BarLayout layout = detail::LayoutBar(hwnd, menu, record->barRect.right - record->barRect.left);
+  if (item >= layout.items.size()) return FALSE;
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  *rect = layout.items[item];
+  OffsetRect(rect, window.left + record->barRect.left, window.top + record->barRect.top);
+  return TRUE;
+}
+
+}  // namespace win

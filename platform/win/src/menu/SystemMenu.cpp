@@ -80,12 +80,6 @@ HMENU WINAPI GetMenu(HWND hwnd) {
   return record && IsWindow(hwnd) ? record->bar : nullptr;
 }
 
-BOOL WINAPI DrawMenuBar(HWND hwnd) {
-  if (!IsWindow(hwnd)) return FALSE;
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  return TRUE;
-}
-
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert) {
   if (!IsWindow(hwnd)) return nullptr;
   detail::WindowMenus* record = detail::FindWindowMenus(hwnd, true);

@@ -253,6 +253,18 @@ void MenuTracker::PaintPopupWindow(HWND window, HDC dc) {
   }
 }
 
+bool MenuTracker::OpenEntryRect(HMENU menu, int index, RECT* rect) const {
+  for (const OpenPopup& p : m_popups) {
+    if (p.menu != menu || index < 0 || static_cast<std::size_t>(index) >= p.layout.items.size()) continue;
+    RECT window{};
+    GetWindowRect(p.window, &window);
+    *rect = p.layout.items[static_cast<std::size_t>(index)];
+    OffsetRect(rect, window.left, window.top);
+    return true;
+  }
+  return false;
+}
+
 RECT MenuTracker::BarEntryScreenRect(int index) const {
   const WindowMenus* record = FindWindowMenus(m_owner);
   if (!record || index < 0 || static_cast<std::size_t>(index) >= m_bar.items.size()) return {0, 0, 0, 0};

@@ -23,7 +23,7 @@ POINT ScreenPoint(const MSG& msg) {
 }
 
 // Client and frame button messages as the client ones.
-UINT ClientMouseMessage(UINT m) { return m >= WM_NCMOUSEMOVE ? m - WM_NCMOUSEMOVE + WM_MOUSEMOVE : m; }
+UINT ClientMouseMessage(UINT m) { return m <= WM_NCMBUTTONDBLCLK ? m - WM_NCMOUSEMOVE + WM_MOUSEMOVE : m; }
 
 }  // namespace
 
