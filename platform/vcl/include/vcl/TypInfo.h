@@ -277,7 +277,7 @@ TPropInfo& TPropertyListBuilder::Add(const char* Name, G Getter, S Setter) {
   info.FType = TypeInfoFor<V>();
   auto get = [Getter](TObject* Instance) -> V { return std::invoke(Getter, *TPropInfo::Cast<C>(Instance)); };
   [[maybe_unused]] auto set = [Setter](TObject* Instance, V Value) {
-    std::invoke(Setter, *TPropInfo::Cast<C>(Instance), std::move(Value));
+    if constexpr (writable) std::invoke(Setter, *TPropInfo::Cast<C>(Instance), std::move(Value));
   };
   if constexpr (std::is_same_v<V, String>) {
     info.FGetStr = get;

@@ -64,7 +64,7 @@ void TComponent::SetName(const String& NewName) {
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) {
-  if (AComponent && !SameText(CurName, NewName) && AComponent->FOwner == this) {
+  if (AComponent && !SameText(CurName, NewName)) {
     TComponent* other = FindComponent(NewName);
     if (other && other != AComponent) throw EComponentError(Format("A component named %s already exists", NewName));
   }

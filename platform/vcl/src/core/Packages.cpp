@@ -71,9 +71,10 @@ win::HMODULE Load(const String& Name) {
   package->Loading = true;
   std::vector<win::HMODULE> required;
   std::size_t initialised = 0;
-  auto handle = reinterpret_cast<win::HMODULE>(table.NextHandle);
+  win::HMODULE handle = nullptr;
   try {
     for (const String& r : std::vector<String>(package->Requires)) required.push_back(Load(r));
+    handle = reinterpret_cast<win::HMODULE>(table.NextHandle);
     package->Handle = handle;
     table.NextHandle += 0x10000;
     table.Initializing.push_back(handle);
@@ -81,10 +82,10 @@ win::HMODULE Load(const String& Name) {
       if (package->Units[initialised].Initialization) package->Units[initialised].Initialization();
     table.Initializing.pop_back();
   } catch (...) {
-    if (!table.Initializing.empty() && table.Initializing.back() == handle) table.Initializing.pop_back();
+    if (handle && !table.Initializing.empty() && table.Initializing.back() == handle) table.Initializing.pop_back();
     while (initialised > 0)
       if (auto& final = package->Units[--initialised].Finalization) final();
-    detail::UnRegisterModuleClasses(handle);
+    if (handle) detail::UnRegisterModuleClasses(handle);
     package->Handle = nullptr;
     package->Loading = false;
     for (auto it = required.rbegin(); it != required.rend(); ++it) Unload(*table.Find(*it));

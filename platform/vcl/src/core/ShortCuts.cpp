@@ -77,6 +77,7 @@ TShortCut TextToShortCut(const String& Text) {
       }
     }
   }
+  if (rest.empty()) return 0;
   for (Word key = 0x08; key <= 0xFF; ++key)
     if (SameText(KeyName(key), rest)) return static_cast<TShortCut>(key | shift);
   return 0;

@@ -1,0 +1,215 @@
+// Ownership, notification, names and component state.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <vcl/Classes.h>
+
+using namespace vcl;
+
+namespace {
+
+std::vector<TComponentState> States;  // the state each TWatcher destructor saw
+
+struct TEvent {
+  String Receiver;
+  String Subject;
+  TOperation Operation;
+  bool operator==(const TEvent&) const = default;
+  friend void PrintTo(const TEvent& E, std::ostream* Out) {
+    *Out << "{" << E.Receiver << ", " << E.Subject << ", " << (E.Operation == opInsert ? "insert" : "remove") << "}";
+  }
+};
+
+// Writes every notification it receives, and its own destruction, to a shared journal.
+class TWatcher : public TComponent {
+  XEV_CLASS(TWatcher, TComponent)
+  TWatcher(TComponent* AOwner, const String& AName, std::vector<TEvent>* AJournal)
+      : TComponent(AOwner), Journal(AJournal) {
+    SetName(AName);
+  }
+  ~TWatcher() override {
+    States.push_back(ComponentState());
+    Journal->push_back({Name(), "destroyed", opRemove});
+  }
+
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    Journal->push_back({Name(), AComponent->Name().empty() ? AComponent->ClassName() : AComponent->Name(), Operation});
+    if (Operation == opRemove && AComponent == Watched) Watched = nullptr;
+  }
+
+  std::vector<TEvent>* Journal;
+  TComponent* Watched = nullptr;
+};
+
+class OwnershipTest : public ::testing::Test {
+ protected:
+  std::vector<TEvent> Journal;
+  std::unique_ptr<TWatcher> Form{new TWatcher(nullptr, "Form", &Journal)};
+};
+
+TEST_F(OwnershipTest, OwnerListsItsComponentsInOrderAndFreesThemLastFirst) {
+  auto* a = new TWatcher(Form.get(), "A", &Journal);
+  auto* b = new TWatcher(Form.get(), "B", &Journal);
+  new TWatcher(a, "A1", &Journal);
+  ASSERT_EQ(Form->ComponentCount(), 2);
+  EXPECT_EQ(Form->Components(0), a);
+  EXPECT_EQ(Form->Components(1), b);
+  EXPECT_EQ(b->ComponentIndex(), 1);
+  EXPECT_THROW(Form->Components(2), EListError);
+  Journal.clear();
+
+  Form.reset();
+  // Each destructor runs before the owned components go, and those go last created first.
+  std::vector<TEvent> expected = {
+      {"Form", "destroyed", opRemove}, {"B", "destroyed", opRemove}, {"A", "destroyed", opRemove},
+      {"A1", "destroyed", opRemove}};
+  EXPECT_EQ(Journal, expected);
+}
+
+TEST_F(OwnershipTest, InsertionAndRemovalReachTheOwnerAndEveryOwnedComponent) {
+  auto* a = new TWatcher(Form.get(), "A", &Journal);
+  Journal.clear();
+  auto* b = new TWatcher(Form.get(), "", &Journal);
+  // The owner passes the news to its components before it acts on it. It hears of the insertion
+  // while the new component's constructor still runs, yet is told the actual class, not a base.
+  std::vector<TEvent> inserted = {{"A", "TWatcher", opInsert}, {"Form", "TWatcher", opInsert}};
+  EXPECT_EQ(Journal, inserted);
+  b->SetName("B");
+  Journal.clear();
+
+  delete b;
+  std::vector<TEvent> removed = {{"B", "destroyed", opRemove}, {"A", "B", opRemove}, {"Form", "B", opRemove}};
+  EXPECT_EQ(Journal, removed);
+  EXPECT_EQ(Form->ComponentCount(), 1);
+  EXPECT_EQ(Form->Components(0), a);
+}
+
+TEST_F(OwnershipTest, FreeNotificationWorksAcrossOwnersBothWays) {
+  std::vector<TEvent> other;
+  std::unique_ptr<TWatcher> module(new TWatcher(nullptr, "Module", &other));
+  auto* menu = new TWatcher(Form.get(), "Menu", &Journal);
+  auto* images = new TWatcher(module.get(), "Images", &other);
+  menu->Watched = images;
+  menu->FreeNotification(images);
+  EXPECT_TRUE(menu->ComponentState().Contains(csFreeNotification));
+  EXPECT_TRUE(images->ComponentState().Contains(csFreeNotification));
+
+  Journal.clear();
+  delete images;
+  EXPECT_EQ(menu->Watched, nullptr);
+  EXPECT_EQ(Journal, (std::vector<TEvent>{{"Menu", "Images", opRemove}}));
+
+  // The other way: the watched side hears of the watcher's end.
+  auto* list = new TWatcher(module.get(), "List", &other);
+  list->FreeNotification(menu);
+  other.clear();
+  delete menu;
+  EXPECT_EQ(other, (std::vector<TEvent>{{"List", "Menu", opRemove}}));
+}
+
+TEST_F(OwnershipTest, RemovedFreeNotificationIsSilent) {
+  std::vector<TEvent> other;
+  std::unique_ptr<TWatcher> module(new TWatcher(nullptr, "Module", &other));
+  auto* menu = new TWatcher(Form.get(), "Menu", &Journal);
+  auto* images = new TWatcher(module.get(), "Images", &other);
+  menu->FreeNotification(images);
+  menu->RemoveFreeNotification(images);
+  Journal.clear();
+  delete images;
+  EXPECT_TRUE(Journal.empty());
+  EXPECT_FALSE(menu->ComponentState().Contains(csFreeNotification));
+}
+
+TEST_F(OwnershipTest, DestroyingIsSetBeforeTheFirstDestructorRuns) {
+  auto* a = new TWatcher(Form.get(), "A", &Journal);
+  new TWatcher(a, "A1", &Journal);
+  States.clear();
+  delete a;
+  ASSERT_EQ(States.size(), 2u);  // A's destructor, then A1's
+  for (TComponentState s : States) EXPECT_TRUE(s.Contains(csDestroying));
+  EXPECT_EQ(Form->ComponentCount(), 0);
+}
+
+TEST_F(OwnershipTest, AFailedConstructorLeavesNoTraceInTheOwner) {
+  // A name taken in the owner makes the constructor fail after the base has joined the owner.
+  new TWatcher(Form.get(), "Taken", &Journal);
+  EXPECT_THROW(new TWatcher(Form.get(), "Taken", &Journal), EComponentError);
+  EXPECT_EQ(Form->ComponentCount(), 1);
+}
+
+TEST_F(OwnershipTest, MovingAComponentToAnotherOwner) {
+  std::unique_ptr<TComponent> other(new TComponent(nullptr));
+  auto* a = new TWatcher(Form.get(), "A", &Journal);
+  other->InsertComponent(a);
+  EXPECT_EQ(a->Owner(), other.get());
+  EXPECT_EQ(Form->ComponentCount(), 0);
+  EXPECT_EQ(other->ComponentCount(), 1);
+  EXPECT_THROW(a->InsertComponent(other.get()), EComponentError);  // would own its owner
+  EXPECT_THROW(a->InsertComponent(a), EComponentError);
+  other->RemoveComponent(a);
+  EXPECT_EQ(a->Owner(), nullptr);
+  delete a;
+}
+
+TEST(ComponentNames, ValidationAndClashes) {
+  std::unique_ptr<TComponent> form(new TComponent(nullptr));
+  auto* a = new TComponent(form.get());
+  auto* b = new TComponent(form.get());
+  a->SetName("Button1");
+  EXPECT_EQ(form->FindComponent("BUTTON1"), a);
+  EXPECT_EQ(form->FindComponent(""), nullptr);
+
+  struct Case {
+    const char* Name;
+    const char* Message;
+  } refused[] = {
+      {"button1", "A component named button1 already exists"},
+      {"1Button", "'1Button' is not a valid component name"},
+      {"My Button", "'My Button' is not a valid component name"},
+      {"A.B", "'A.B' is not a valid component name"},
+  };
+  for (const Case& c : refused) {
+    try {
+      b->SetName(c.Name);
+      ADD_FAILURE() << c.Name;
+    } catch (const EComponentError& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+    EXPECT_EQ(b->Name(), "");
+  }
+  a->SetName("BUTTON1");  // the same name in another case is no clash with itself
+  EXPECT_EQ(a->Name(), "BUTTON1");
+  b->SetName("_Button2");
+  a->SetName("");
+  b->SetName("");  // empty names never clash
+  EXPECT_EQ(b->Name(), "");
+
+  // A named component inserted into an owner that holds the name is refused and stays free.
+  std::unique_ptr<TComponent> loose(new TComponent(nullptr));
+  loose->SetName("Edit");
+  (new TComponent(form.get()))->SetName("Edit");
+  EXPECT_THROW(form->InsertComponent(loose.get()), EComponentError);
+  EXPECT_EQ(loose->Owner(), nullptr);
+}
+
+TEST(ComponentState, DesigningReachesOwnedComponentsAndNewcomers) {
+  std::unique_ptr<TComponent> form(new TComponent(nullptr));
+  auto* a = new TComponent(form.get());
+  auto* a1 = new TComponent(a);
+  form->SetDesigning(true);
+  EXPECT_TRUE(a1->ComponentState().Contains(csDesigning));
+  auto* b = new TComponent(form.get());
+  EXPECT_TRUE(b->ComponentState().Contains(csDesigning));
+  form->SetDesigning(false, false);
+  EXPECT_FALSE(form->ComponentState().Contains(csDesigning));
+  EXPECT_TRUE(a->ComponentState().Contains(csDesigning));
+
+  a->SetLoading(true);
+  EXPECT_TRUE(a->ComponentState().Contains(csLoading));
+  a->Loaded();
+  EXPECT_FALSE(a->ComponentState().Contains(csLoading));
+}
+
+}  // namespace
