@@ -1,0 +1,209 @@
+// Menu bars and system menus: layout in the frame, tracking by mouse and keyboard, and the
+// commands they send.
+#include <gtest/gtest.h>
+#include <win/Desktop.h>
+#include <win/WinMenu.h>
+
+#include <string>
+
+#include "MenuOwner.h"
+
+namespace menutest {
+namespace {
+
+using namespace win;
+
+constexpr UINT kOpen = 11, kExit = 12, kCopy = 21;
+
+// "&File" > ("&Open", "E&xit"), "&Edit" > ("&Copy").
+HMENU MakeBar() {
+  HMENU file = CreatePopupMenu(), edit = CreatePopupMenu(), bar = CreateMenu();
+  AppendMenuA(file, MF_STRING, kOpen, "&Open");
+  AppendMenuA(file, MF_STRING, kExit, "E&xit");
+  AppendMenuA(edit, MF_STRING, kCopy, "&Copy");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
+  return bar;
+}
+
+int ClientHeight(HWND hwnd) {
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  return r.bottom - r.top;
+}
+
+std::vector<UINT> Commands(const MenuOwner& owner, UINT msg) {
+  std::vector<UINT> ids;
+  for (const Message& m : owner.Only(msg)) ids.push_back(LOWORD(m.wParam));
+  return ids;
+}
+
+class MenuBar : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SetMenu(owner.hwnd(), bar));
+    UpdateWindow(owner.hwnd());
+    owner.ClearLog();
+  }
+  MenuOwner owner;
+  HMENU bar = MakeBar();
+};
+
+TEST_F(MenuBar, TakesOneRowOfTheFrame) {
+  EXPECT_EQ(GetMenu(owner.hwnd()), bar);
+  const int withBar = ClientHeight(owner.hwnd());
+  ASSERT_TRUE(SetMenu(owner.hwnd(), nullptr));
+  EXPECT_EQ(ClientHeight(owner.hwnd()) - withBar, GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(GetMenu(owner.hwnd()), nullptr);
+  EXPECT_TRUE(IsMenu(bar)) << "SetMenu does not destroy the menu it replaces";
+  DestroyMenu(bar);
+}
+
+TEST_F(MenuBar, WrapsToMoreRowsWhenNarrow) {
+  for (int i = 0; i < 12; ++i) AppendMenuA(bar, MF_STRING, 100 + i, "Entry");
+  DrawMenuBar(owner.hwnd());
+  const int narrow = ClientHeight(owner.hwnd());
+  HMENU oneEntry = CreateMenu();
+  AppendMenuA(oneEntry, MF_STRING, 1, "Entry");
+  SetMenu(owner.hwnd(), oneEntry);
+  EXPECT_GE(ClientHeight(owner.hwnd()) - narrow, GetSystemMetrics(SM_CYMENU));
+  DestroyMenu(bar);
+  DestroyMenu(oneEntry);
+}
+
+TEST_F(MenuBar, ClickOpensTheEntrysSubmenu) {
+  RECT edit{};
+  ASSERT_TRUE(GetMenuItemRect(owner.hwnd(), bar, 1, &edit));
+  xev::MoveMouse(edit.left + 3, edit.top + 3);
+  xev::Click();
+  owner.onIdle = [&](HWND) {
+    RECT copy{};
+    if (!GetMenuItemRect(owner.hwnd(), GetSubMenu(bar, 1), 0, &copy)) return;
+    owner.onIdle = nullptr;
+    EXPECT_GE(copy.top, edit.bottom) << "the popup drops below its bar entry";
+    xev::MoveMouse(copy.left + 3, copy.top + 3);
+    xev::Click();
+  };
+  xev::PumpUntilIdle();
+  EXPECT_EQ(Commands(owner, WM_SYSCOMMAND).at(0), SC_MOUSEMENU | HTMENU) << "the press goes through WM_SYSCOMMAND";
+  EXPECT_EQ(owner.Only(WM_ENTERMENULOOP).at(0).wParam, static_cast<WPARAM>(FALSE)) << "FALSE for the bar";
+  EXPECT_EQ(owner.Only(WM_INITMENU).at(0).wParam, reinterpret_cast<WPARAM>(bar));
+  const auto popups = owner.Only(WM_INITMENUPOPUP);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].wParam, reinterpret_cast<WPARAM>(GetSubMenu(bar, 1)));
+  EXPECT_EQ(LOWORD(popups[0].lParam), 1);
+  EXPECT_EQ(Commands(owner, WM_COMMAND), std::vector<UINT>{kCopy});
+  DestroyMenu(bar);
+}
+
+TEST_F(MenuBar, KeyboardTablesChooseTheirEntries) {
+  struct Case {
+    const char* script;
+    std::vector<UINT> commands;
+  };
+  const Case cases[] = {
+      {"key Alt+F\nkey X\n", {kExit}},                     // Alt+letter opens, the letter chooses
+      {"key Alt\nkey Right\nkey Down\nkey Enter\n", {kCopy}},  // Alt selects the bar, Right moves
+      {"key F10\nkey Enter\nkey Down\nkey Enter\n", {kExit}},
+      {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},       // Left in a bar popup moves to the previous one
+      {"key Alt+F\nkey Esc\nkey Esc\n", {}},
+  };
+  for (const Case& c : cases) {
+    owner.ClearLog();
+    std::string error;
+    ASSERT_TRUE(xev::QueueInputScript(c.script, &error)) << error;
+    xev::PumpUntilIdle();
+    EXPECT_EQ(Commands(owner, WM_COMMAND), c.commands) << c.script;
+  }
+  DestroyMenu(bar);
+}
+
+TEST_F(MenuBar, OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates) {
+  ModifyMenuA(bar, 0, MF_BYPOSITION | MF_OWNERDRAW, 0, nullptr);
+  owner.measureAnswer = {40, 7};
+  DrawMenuBar(owner.hwnd());
+  UpdateWindow(owner.hwnd());
+  const auto draws = owner.Only(WM_DRAWITEM);
+  ASSERT_FALSE(draws.empty());
+  RECT screen{}, window{};
+  GetMenuItemRect(owner.hwnd(), bar, 0, &screen);
+  GetWindowRect(owner.hwnd(), &window);
+  const RECT& r = draws.back().draw.rcItem;
+  EXPECT_EQ(r.left, screen.left - window.left);
+  EXPECT_EQ(r.top, screen.top - window.top);
+  EXPECT_EQ(r.right - r.left, 40);
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMENU)) << "measured 7, given the bar's height";
+  DestroyMenu(bar);
+}
+
+class SystemMenu : public testing::Test {
+ protected:
+  MenuOwner owner{WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX};
+};
+
+TEST_F(SystemMenu, TheCopyHoldsTheStandardCommands) {
+  HMENU menu = GetSystemMenu(owner.hwnd(), FALSE);
+  ASSERT_TRUE(IsMenu(menu));
+  EXPECT_EQ(GetSystemMenu(owner.hwnd(), FALSE), menu) << "made once";
+  struct Entry {
+    UINT id;
+    const char* text;
+  };
+  const Entry expected[] = {{SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},
+                            {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, ""},
+                            {SC_CLOSE, "&Close\tAlt+F4"}};
+  ASSERT_EQ(GetMenuItemCount(menu), 7);
+  for (int i = 0; i < 7; ++i) {
+    char text[32] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, expected[i].text);
+    if (expected[i].id) {
+      EXPECT_EQ(GetMenuItemID(menu, i), expected[i].id);
+    }
+  }
+  EXPECT_EQ(GetMenuState(menu, 5, MF_BYPOSITION), MF_SEPARATOR);
+  EXPECT_EQ(GetSystemMenu(owner.hwnd(), TRUE), nullptr);
+  EXPECT_FALSE(IsMenu(menu)) << "reverting destroys the copy";
+  EXPECT_EQ(GetSystemMenu(nullptr, FALSE), nullptr);
+}
+
+TEST_F(SystemMenu, AltSpaceEndEnterClosesTheWindow) {
+  ASSERT_TRUE(xev::QueueInputScript("key Alt+Space\nkey End\nkey Enter\n"));
+  HWND hwnd = owner.hwnd();
+  HMENU menu = GetSystemMenu(hwnd, FALSE);
+  xev::PumpUntilIdle();
+  EXPECT_FALSE(IsWindow(hwnd)) << "SC_CLOSE reached DefWindowProcA";
+  EXPECT_FALSE(IsMenu(menu)) << "the copy goes with its window";
+  const auto syscommands = Commands(owner, WM_SYSCOMMAND);
+  ASSERT_FALSE(syscommands.empty());
+  EXPECT_EQ(syscommands.back(), SC_CLOSE);
+  const auto popups = owner.Only(WM_INITMENUPOPUP);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(HIWORD(popups[0].lParam), TRUE) << "flagged as the system menu";
+}
+
+TEST_F(SystemMenu, OpenedItGreysWhatTheWindowCannotDo) {
+  HMENU menu = GetSystemMenu(owner.hwnd(), FALSE);
+  ASSERT_TRUE(xev::QueueInputScript("key Alt+Space\nkey Esc\n"));
+  xev::PumpUntilIdle();
+  EXPECT_TRUE(GetMenuState(menu, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED) << "not maximized";
+  EXPECT_TRUE(GetMenuState(menu, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED) << "no maximize box";
+  EXPECT_TRUE(GetMenuState(menu, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED) << "no sizing frame";
+  EXPECT_FALSE(GetMenuState(menu, SC_MINIMIZE, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+TEST_F(SystemMenu, PopupOfTheCopySendsSystemCommands) {
+  // The package pops a form's system menu up itself; its entries still send WM_SYSCOMMAND.
+  HMENU menu = GetSystemMenu(owner.hwnd(), FALSE);
+  while (GetMenuItemCount(menu) > 0) RemoveMenu(menu, 0, MF_BYPOSITION);
+  AppendMenuA(menu, MF_STRING, 0x1234, "Own entry");
+  PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
+  ASSERT_TRUE(TrackPopupMenu(menu, TPM_RIGHTBUTTON, 200, 200, 0, owner.hwnd(), nullptr));
+  owner.DispatchPosted();
+  EXPECT_EQ(Commands(owner, WM_SYSCOMMAND), std::vector<UINT>{0x1234});
+  EXPECT_TRUE(owner.Only(WM_COMMAND).empty());
+}
+
+}  // namespace
+}  // namespace menutest

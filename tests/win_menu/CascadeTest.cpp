@@ -1,0 +1,102 @@
+// Submenus: cascading by keyboard and by hovering, closing with Left and Esc.
+#include <gtest/gtest.h>
+#include <win/Desktop.h>
+#include <win/WinMenu.h>
+
+#include "MenuOwner.h"
+
+namespace menutest {
+namespace {
+
+using namespace win;
+
+// "One", "More" > ("Deep 1", "Deep 2"), "Last".
+struct Cascade {
+  HMENU root = CreatePopupMenu();
+  HMENU sub = CreatePopupMenu();
+  Cascade() {
+    AppendMenuA(sub, MF_STRING, 21, "Deep 1");
+    AppendMenuA(sub, MF_STRING, 22, "Deep 2");
+    AppendMenuA(root, MF_STRING, 1, "One");
+    AppendMenuA(root, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "More");
+    AppendMenuA(root, MF_STRING, 3, "Last");
+  }
+  ~Cascade() { DestroyMenu(root); }
+};
+
+class Cascading : public testing::Test {
+ protected:
+  MenuOwner owner;
+  Cascade menu;
+  int Track(std::initializer_list<int> keys) {
+    PostKeys(owner.hwnd(), keys);
+    return TrackPopupMenu(menu.root, TPM_RETURNCMD, 100, 100, 0, owner.hwnd(), nullptr);
+  }
+};
+
+TEST_F(Cascading, KeyTablesReachTheEntriesTheyShould) {
+  struct Case {
+    std::initializer_list<int> keys;
+    int chosen;
+  };
+  const Case cases[] = {
+      {{VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}, 21},                   // Right opens with the first entry
+      {{VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RETURN}, 22},         // so does Enter
+      {{VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT, VK_DOWN, VK_RETURN}, 3},  // Left closes it, the parent keeps "More"
+      {{VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RETURN}, 1},  // Esc closes only the submenu
+      {{VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_ESCAPE}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Track(c.keys), c.chosen);
+}
+
+TEST_F(Cascading, SubmenuMessagesNameItsPosition) {
+  Track({VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT, VK_ESCAPE});
+  const auto inits = owner.Only(WM_INITMENUPOPUP);
+  ASSERT_EQ(inits.size(), 2u);
+  EXPECT_EQ(inits[1].wParam, reinterpret_cast<WPARAM>(menu.sub));
+  EXPECT_EQ(LOWORD(inits[1].lParam), 1) << "the entry's position in its parent";
+  EXPECT_EQ(HIWORD(inits[1].lParam), 0);
+  const auto uninits = owner.Only(WM_UNINITMENUPOPUP);
+  ASSERT_EQ(uninits.size(), 2u);
+  EXPECT_EQ(uninits[0].wParam, reinterpret_cast<WPARAM>(menu.sub)) << "Left closed the submenu first";
+  // Highlighting "More" reports its position with MF_POPUP.
+  const auto selects = owner.Only(WM_MENUSELECT);
+  ASSERT_GE(selects.size(), 2u);
+  EXPECT_EQ(LOWORD(selects[1].wParam), 1);
+  EXPECT_TRUE(HIWORD(selects[1].wParam) & MF_POPUP);
+  EXPECT_EQ(selects[1].lParam, reinterpret_cast<LPARAM>(menu.root));
+}
+
+TEST_F(Cascading, HoverOpensTheSubmenuBesideItsEntry) {
+  RECT more{}, deep{};
+  owner.onIdle = [&](HWND) {
+    // First idle: the root is open; point at "More". Second idle: the submenu is open.
+    if (more.right == 0) {
+      GetMenuItemRect(owner.hwnd(), menu.root, 1, &more);
+      xev::MoveMouse(more.left + 5, more.top + 5);
+    } else if (deep.right == 0 && GetMenuItemRect(owner.hwnd(), menu.sub, 1, &deep)) {
+      xev::MoveMouse(deep.left + 5, deep.top + 5);
+      xev::Click();
+    }
+  };
+  EXPECT_EQ(TrackPopupMenu(menu.root, TPM_RETURNCMD, 100, 100, 0, owner.hwnd(), nullptr), 22);
+  EXPECT_GE(deep.left, more.right) << "the submenu opens to the right of its entry";
+  EXPECT_EQ(deep.top - more.top, deep.bottom - deep.top) << "its first entry level with \"More\"";
+}
+
+TEST_F(Cascading, RightButtonChoosesOnlyWithTpmRightButton) {
+  RECT last{};
+  for (UINT flags : {0u, TPM_RIGHTBUTTON}) {
+    owner.onIdle = [&](HWND) {
+      if (!GetMenuItemRect(owner.hwnd(), menu.root, 2, &last)) return;
+      owner.onIdle = nullptr;
+      xev::MoveMouse(last.left + 5, last.top + 5);
+      xev::Click(xev::MouseButton::Right);
+    };
+    const int chosen = TrackPopupMenu(menu.root, TPM_RETURNCMD | flags, 100, 100, 0, owner.hwnd(), nullptr);
+    EXPECT_EQ(chosen, flags ? 3 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace menutest
