@@ -7,4 +7,5 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 #include <win/Png.h>
+#include <win/Desktop.h>
 #include <win/WinResource.h>

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "gdi/Color.h"
 #include "window/Paint.h"
 #include "window/Window.h"
 
@@ -47,7 +48,7 @@ bool WindowPixels(HWND hwnd, Surface* out) {
   const Surface* store = BackingStore(top);
   const RECT topRect = ScreenRect(top);
   const RECT r = ScreenRect(w);
-  *out = Surface(r.right - r.left, r.bottom - r.top, GetSysColor(COLOR_3DFACE) & 0xFFFFFF);
+  *out = Surface(r.right - r.left, r.bottom - r.top, ToPixel(GetSysColor(COLOR_3DFACE)));
   Blit(*store, *out, topRect.left - r.left, topRect.top - r.top);
   return true;
 }
@@ -57,7 +58,7 @@ bool WindowPixels(HWND hwnd, Surface* out) {
 Surface& ComposeScreen() {
   DesktopState& s = State();
   if (s.screen.width != s.size.cx || s.screen.height != s.size.cy) s.screen = Surface(s.size.cx, s.size.cy);
-  std::fill(s.screen.pixels.begin(), s.screen.pixels.end(), GetSysColor(COLOR_BACKGROUND) & 0xFFFFFF);
+  std::fill(s.screen.pixels.begin(), s.screen.pixels.end(), ToPixel(GetSysColor(COLOR_BACKGROUND)));
   const std::vector<HWND>& order = TopLevelOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Window* w = FindWindowObject(*it);

@@ -1,6 +1,7 @@
 // The text format of the scripted input (see Desktop.h).
 #include <win/Desktop.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -41,7 +42,7 @@ bool ParseKey(const std::string& combo, std::vector<InputStep>* steps, std::stri
   std::vector<std::string> parts;
   std::stringstream in(combo);
   for (std::string part; std::getline(in, part, '+');) parts.push_back(part);
-  if (parts.empty() || parts.back().empty()) {
+  if (parts.empty() || parts.back().empty() || combo.back() == '+') {
     *fault = "missing key name";
     return false;
   }
@@ -84,6 +85,11 @@ bool ParseLine(const std::string& raw, std::vector<InputStep>* steps, std::strin
   std::stringstream words(rest);
   for (std::string w; words >> w;) args.push_back(w);
   auto step = [&](InputStep::Kind kind, MouseButton b) { steps->push_back(InputStep{kind, 0, 0, b, 0}); };
+  static const char* const kCommands[] = {"move", "click", "rclick", "dblclick", "down", "up", "key"};
+  if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
+    *fault = "unknown command: " + command;
+    return false;
+  }
   const std::size_t want = command == "move" ? 2 : (command == "down" || command == "up" || command == "key") ? 1 : 0;
   if (args.size() != want) {
     *fault = "wrong number of arguments for " + command;
@@ -111,11 +117,8 @@ bool ParseLine(const std::string& raw, std::vector<InputStep>* steps, std::strin
       return false;
     }
     step(command == "down" ? InputStep::kButtonDown : InputStep::kButtonUp, b);
-  } else if (command == "key") {
-    return ParseKey(args[0], steps, fault);
   } else {
-    *fault = "unknown command: " + command;
-    return false;
+    return ParseKey(args[0], steps, fault);
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "desktop/Screen.h"
+#include "gdi/Color.h"
 #include "window/NonClient.h"
 #include "window/Window.h"
 
@@ -86,7 +87,7 @@ Surface* BackingStore(Window* top) {
   const int width = std::max<LONG>(top->rect.right - top->rect.left, 0);
   const int height = std::max<LONG>(top->rect.bottom - top->rect.top, 0);
   if (!top->surface || top->surface->width != width || top->surface->height != height)
-    top->surface = std::make_unique<Surface>(width, height, GetSysColor(COLOR_3DFACE) & 0xFFFFFF);
+    top->surface = std::make_unique<Surface>(width, height, ToPixel(GetSysColor(COLOR_3DFACE)));
   return top->surface.get();
 }
 

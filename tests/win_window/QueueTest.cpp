@@ -1,0 +1,178 @@
+// The thread's queue: posting, peeking, the end of input, characters, and WH_GETMESSAGE hooks.
+#include <win/WinBase.h>
+
+#include <cstring>
+
+#include "WindowFixture.h"
+
+using namespace win;
+using xevtest::Log;
+
+namespace {
+
+class QueueTest : public xevtest::WindowTest {
+ protected:
+  void TearDown() override {
+    for (HHOOK h : hooks) UnhookWindowsHookEx(h);
+    WindowTest::TearDown();
+  }
+  HHOOK Hook(HOOKPROC proc) {
+    HHOOK h = SetWindowsHookExA(WH_GETMESSAGE, proc, nullptr, GetCurrentThreadId());
+    if (h) hooks.push_back(h);
+    return h;
+  }
+  std::vector<HHOOK> hooks;
+};
+
+LRESULT CALLBACK PostingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Log().push_back({hwnd, msg, wParam, lParam});
+  if (msg == WM_USER) {
+    PostMessageA(hwnd, WM_USER + 1, 0, 0);
+    SendMessageA(hwnd, WM_USER + 2, 0, 0);
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(QueueTest, PostedMessagesAreHandledAfterTheCurrentOneAndSentOnesAtOnce) {
+  HWND hwnd = Framed("", 0, 0, 50, 50);
+  SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PostingProc));
+  PostMessageA(hwnd, WM_USER, 0, 0);
+  PostMessageA(hwnd, WM_USER + 3, 0, 0);
+  Log().clear();
+  EXPECT_EQ(xev::PumpUntilIdle(), 0);
+  EXPECT_EQ(MessagesOf(hwnd, {WM_USER, WM_USER + 1, WM_USER + 2, WM_USER + 3}),
+            (std::vector<UINT>{WM_USER, WM_USER + 2, WM_USER + 3, WM_USER + 1}));
+}
+
+TEST_F(QueueTest, PeekWithoutRemovingLeavesTheMessage) {
+  HWND hwnd = Framed("", 0, 0, 50, 50);
+  PostMessageA(hwnd, WM_USER, 7, 0);
+  PostMessageA(nullptr, WM_USER + 1, 8, 0);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_USER + 1, WM_USER + 1, PM_NOREMOVE));
+  EXPECT_EQ(msg.hwnd, nullptr) << "a thread message";
+  ASSERT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(msg.wParam, 7u);
+  ASSERT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 7u);
+  EXPECT_FALSE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 8u);
+  EXPECT_EQ(DispatchMessageA(&msg), 0);
+}
+
+TEST_F(QueueTest, GetMessageEndsWithQuitOrWhenNothingIsLeft) {
+  HWND hwnd = Framed("", 0, 0, 50, 50);
+  PostMessageA(hwnd, WM_USER, 0, 0);
+  PostQuitMessage(3);
+  MSG msg{};
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 1) << "posted messages come before the quit";
+  EXPECT_EQ(msg.message, WM_USER);
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0) << "headless: an empty queue with no input ends the loop";
+  EXPECT_FALSE(WaitMessage());
+}
+
+TEST_F(QueueTest, TranslateMessageMakesCharactersThatAreReadNext) {
+  HWND hwnd = Framed("", 0, 0, 50, 50, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_TRUE(xev::TypeText("Ab1!"));
+  xev::PressKey('G', xev::kModAlt);
+  xev::PressKey('C', xev::kModControl);
+  Log().clear();
+  xev::PumpUntilIdle();
+  std::string chars, sysChars;
+  std::vector<UINT> afterFirstKey;
+  for (const auto& r : Log()) {
+    if (r.hwnd == hwnd && r.message == WM_CHAR) chars += static_cast<char>(r.wParam);
+    if (r.hwnd == hwnd && r.message == WM_SYSCHAR) sysChars += static_cast<char>(r.wParam);
+  }
+  EXPECT_EQ(chars, std::string("Ab1!\x03"));
+  EXPECT_EQ(sysChars, "g");
+  const auto keys = MessagesOf(hwnd, {WM_KEYDOWN, WM_CHAR, WM_KEYUP});
+  ASSERT_GE(keys.size(), 5u);
+  // Shift down, 'A' down, its character, 'A' up, Shift up.
+  EXPECT_EQ(std::vector<UINT>(keys.begin(), keys.begin() + 5),
+            (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}));
+  EXPECT_FALSE(TranslateMessage(nullptr));
+}
+
+std::vector<UINT>& Seen() {
+  static std::vector<UINT> seen;
+  return seen;
+}
+
+LRESULT CALLBACK BlankingHook(int code, WPARAM wParam, LPARAM lParam) {
+  MSG* msg = reinterpret_cast<MSG*>(lParam);
+  if (code >= 0 && msg->message == WM_KEYDOWN) {
+    Seen().push_back(msg->message);
+    std::memset(msg, 0, sizeof *msg);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(QueueTest, AHookThatBlanksAKeyPressKeepsItFromTheWindow) {
+  HWND hwnd = Framed("", 0, 0, 50, 50, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_NE(Hook(BlankingHook), nullptr);
+  Seen().clear();
+  xev::PressKey('K');
+  Log().clear();
+  xev::PumpUntilIdle();
+  EXPECT_EQ(Seen(), std::vector<UINT>{WM_KEYDOWN});
+  EXPECT_EQ(MessagesOf(hwnd, {WM_KEYDOWN, WM_CHAR, WM_KEYUP}), std::vector<UINT>{WM_KEYUP});
+}
+
+std::string& Chain() {
+  static std::string chain;
+  return chain;
+}
+HHOOK g_first = nullptr, g_second = nullptr;
+
+LRESULT CALLBACK FirstHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (reinterpret_cast<MSG*>(lParam)->message == WM_USER) Chain() += "1";
+  return CallNextHookEx(g_first, code, wParam, lParam);
+}
+
+LRESULT CALLBACK SecondHook(int code, WPARAM wParam, LPARAM lParam) {
+  MSG* msg = reinterpret_cast<MSG*>(lParam);
+  if (msg->message == WM_USER) {
+    Chain() += "2";
+    msg->wParam = 99;  // hooks may rewrite what is returned
+  }
+  return CallNextHookEx(g_second, code, wParam, lParam);
+}
+
+TEST_F(QueueTest, HooksChainNewestFirstAndSeeOnlyRemovedMessages) {
+  HWND hwnd = Framed("", 0, 0, 50, 50);
+  g_first = Hook(FirstHook);
+  g_second = Hook(SecondHook);
+  ASSERT_TRUE(g_first && g_second);
+  Chain().clear();
+  PostMessageA(hwnd, WM_USER, 1, 0);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(Chain(), "");
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(Chain(), "21");
+  EXPECT_EQ(msg.wParam, 99u);
+
+  ASSERT_TRUE(UnhookWindowsHookEx(g_second));
+  hooks.pop_back();
+  EXPECT_FALSE(UnhookWindowsHookEx(g_second));
+  Chain().clear();
+  PostMessageA(hwnd, WM_USER, 1, 0);
+  ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), 1);
+  EXPECT_EQ(Chain(), "1");
+  EXPECT_EQ(msg.wParam, 1u);
+}
+
+TEST_F(QueueTest, OnlyThreadMessageHooksOfThisThreadAreAccepted) {
+  EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, GetCurrentThreadId() + 1), nullptr);
+  EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, 0), nullptr);
+  EXPECT_EQ(SetWindowsHookExA(WH_KEYBOARD, FirstHook, nullptr, GetCurrentThreadId()), nullptr);
+  EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, nullptr, nullptr, GetCurrentThreadId()), nullptr);
+  EXPECT_EQ(CallNextHookEx(nullptr, 0, 0, 0), 0);
+}
+
+}  // namespace
