@@ -205,5 +205,17 @@ TEST_F(SystemMenu, PopupOfTheCopySendsSystemCommands) {
   EXPECT_TRUE(owner.Only(WM_COMMAND).empty());
 }
 
+TEST_F(SystemMenu, TheTaskbarButtonOpensItAboveTheScreensBottom) {
+  RECT popup{};
+  owner.onIdle = [&](HWND menuWindow) { GetWindowRect(menuWindow, &popup); };
+  xev::MoveMouse(300, 10);
+  owner.DispatchPosted();
+  EXPECT_TRUE(xev::OpenTaskbarMenu(owner.hwnd())) << "shown, then cancelled as the input ran out";
+  EXPECT_EQ(popup.bottom, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(popup.left, 300);
+  EXPECT_EQ(HIWORD(owner.Only(WM_INITMENUPOPUP).at(0).lParam), TRUE);
+  EXPECT_FALSE(xev::OpenTaskbarMenu(nullptr));
+}
+
 }  // namespace
 }  // namespace menutest

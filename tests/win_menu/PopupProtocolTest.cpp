@@ -2,7 +2,10 @@
 // with what records.
 #include <gtest/gtest.h>
 #include <win/Desktop.h>
+#include <win/WinBase.h>
 #include <win/WinMenu.h>
+
+#include <algorithm>
 
 #include "MenuOwner.h"
 
@@ -318,6 +321,34 @@ TEST_F(PopupProtocol, ClickOutsideCancels) {
   xev::Click();
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 300, 300, 0, owner.hwnd(), nullptr), 0);
   EXPECT_EQ(owner.Names().back(), "WM_EXITMENULOOP");
+  DestroyMenu(menu);
+}
+
+TEST_F(PopupProtocol, EndMenuClosesAsCancelled) {
+  HMENU menu = OwnerDrawnPopup(2);
+  PostKeys(owner.hwnd(), {VK_DOWN});
+  owner.onIdle = [](HWND) { EXPECT_TRUE(EndMenu()); };
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 0);
+  EXPECT_EQ(owner.Names().back(), "WM_EXITMENULOOP");
+  DestroyMenu(menu);
+}
+
+HHOOK g_hook = nullptr;
+std::vector<UINT> g_hooked;
+LRESULT CALLBACK RecordingHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code >= 0) g_hooked.push_back(reinterpret_cast<MSG*>(lParam)->message);
+  return CallNextHookEx(g_hook, code, wParam, lParam);
+}
+
+TEST_F(PopupProtocol, MessageHooksSeeTheMenuLoopsKeys) {
+  HMENU menu = OwnerDrawnPopup(2);
+  g_hooked.clear();
+  g_hook = SetWindowsHookExA(WH_GETMESSAGE, RecordingHook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(g_hook, nullptr);
+  PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
+  TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr);
+  UnhookWindowsHookEx(g_hook);
+  EXPECT_EQ(std::count(g_hooked.begin(), g_hooked.end(), WM_KEYDOWN), 2);
   DestroyMenu(menu);
 }
 

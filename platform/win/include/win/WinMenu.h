@@ -236,9 +236,9 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
 BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
 
 // Modal: returns when the menu closes. Without TPM_RETURNCMD the chosen identifier is posted
-// to the owner as WM_COMMAND and the result is TRUE when an entry was chosen; with it the
-// identifier (0 when cancelled) is the result. FALSE for an invalid menu or owner, or while
-// another menu is open.
+// to the owner as WM_COMMAND (WM_SYSCOMMAND for a system menu) and the result is TRUE once
+// the menu was shown, chosen from or not; with it the identifier (0 when cancelled) is the
+// result. FALSE for an invalid menu or owner, or while another menu is open.
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT rect);
 BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
 // Closes the menu the thread is tracking, as cancelled.
@@ -253,5 +253,15 @@ BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
 // identifier of the window's system menu, WM_SYSCOMMAND, sent to the window; an entry whose
 // command is a disabled entry of the window's menus sends nothing. TRUE when an entry matched.
 int WINAPI TranslateAcceleratorA(HWND hwnd, HACCEL table, LPMSG msg);
+
+namespace xev {
+
+// The task-bar button's menu of a top-level window (the application window's, above all):
+// the window's system menu, opened where the desktop's task bar would show it, above the
+// screen's bottom edge at the cursor. Returns as TrackPopupMenu does; FALSE for an invalid
+// window or while a menu is open.
+BOOL OpenTaskbarMenu(HWND hwnd);
+
+}  // namespace xev
 
 }  // namespace win

@@ -69,21 +69,9 @@ void TrackMenuBarAt(HWND hwnd, POINT screen) {
   }
 }
 
-void TrackSystemMenu(HWND hwnd, POINT at, bool selectFirst) {
-  if (MenuTracker::Active() || !(GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU)) return;
-  // Without its own copy the window shows a fresh standard menu, gone afterwards.
-  HMENU menu = WindowSystemMenu(hwnd);
-  HMENU temporary = menu ? nullptr : CreateStandardSystemMenu();
-  {
-    MenuTracker tracker(MenuTracker::Kind::kSystem, hwnd, menu ? menu : temporary, 0);
-    tracker.Begin();
-    if (tracker.OpenRoot(at, selectFirst)) tracker.Run();
-    tracker.Finish();
-  }
-  DestroyMenu(temporary);
+void TrackSystemMenuAt(HWND hwnd, POINT screen) {
+  if (GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU) TrackSystemMenu(hwnd, screen, 0, false);
 }
-
-void TrackSystemMenuAt(HWND hwnd, POINT screen) { TrackSystemMenu(hwnd, screen, false); }
 
 void KeyMenu(HWND hwnd, int key) {
   if (key == ' ') {
@@ -91,7 +79,9 @@ void KeyMenu(HWND hwnd, int key) {
     RECT window{};
     GetWindowRect(hwnd, &window);
     const int frame = FrameThickness(hwnd);
-    return TrackSystemMenu(hwnd, POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)}, true);
+    if (GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU)
+      TrackSystemMenu(hwnd, POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)}, 0, true);
+    return;
   }
   if (key == 0) return TrackBar(hwnd, 0, false, 0);
   TrackBar(hwnd, -1, false, static_cast<char>(key));
@@ -103,6 +93,23 @@ void WindowDestroyed(HWND hwnd) {
 }
 
 }  // namespace
+
+bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst) {
+  if (MenuTracker::Active() || !IsWindow(hwnd)) return false;
+  // Without its own copy the window shows a fresh standard menu, gone afterwards.
+  HMENU menu = WindowSystemMenu(hwnd);
+  HMENU temporary = menu ? nullptr : CreateStandardSystemMenu();
+  bool shown = false;
+  {
+    MenuTracker tracker(MenuTracker::Kind::kSystem, hwnd, menu ? menu : temporary, align);
+    tracker.Begin();
+    shown = tracker.OpenRoot(at, selectFirst);
+    if (shown) tracker.Run();
+    tracker.Finish();
+  }
+  DestroyMenu(temporary);
+  return shown;
+}
 
 void InstallMenuManager() {
   MenuBridge& bridge = GetMenuBridge();
@@ -117,6 +124,13 @@ void InstallMenuManager() {
 }  // namespace win::detail
 
 namespace win {
+
+BOOL xev::OpenTaskbarMenu(HWND hwnd) {
+  POINT cursor{0, 0};
+  GetCursorPos(&cursor);
+  return detail::TrackSystemMenu(hwnd, POINT{cursor.x, GetSystemMetrics(SM_CYSCREEN)}, TPM_BOTTOMALIGN, false) ? TRUE
+                                                                                                             : FALSE;
+}
 
 BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect) {
   if (!rect || !IsMenu(menu)) return FALSE;

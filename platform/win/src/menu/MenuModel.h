@@ -34,7 +34,6 @@ struct MenuEntry {
 struct Menu {
   bool popup = false;
   bool system = false;  // a window's system menu copy: choosing sends WM_SYSCOMMAND
-  HWND window = nullptr;  // the window showing it as its bar, if any
   std::vector<MenuEntry> entries;
 };
 

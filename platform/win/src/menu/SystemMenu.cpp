@@ -54,7 +54,6 @@ void ForgetWindow(HWND hwnd) {
   auto& records = Records();
   auto it = records.find(hwnd);
   if (it == records.end()) return;
-  if (Menu* bar = FindMenu(it->second.bar); bar && bar->window == hwnd) bar->window = nullptr;
   DestroyMenu(it->second.system);
   records.erase(it);
 }
@@ -63,13 +62,10 @@ void ForgetWindow(HWND hwnd) {
 
 BOOL WINAPI SetMenu(HWND hwnd, HMENU menu) {
   if (!IsWindow(hwnd) || (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) return FALSE;
-  detail::Menu* m = nullptr;
-  if (menu && !(m = detail::FindMenu(menu))) return FALSE;
+  if (menu && !IsMenu(menu)) return FALSE;
   detail::WindowMenus* record = detail::FindWindowMenus(hwnd, true);
-  if (detail::Menu* old = detail::FindMenu(record->bar); old && old->window == hwnd) old->window = nullptr;
   record->bar = menu;
   record->hotBarEntry = -1;
-  if (m) m->window = hwnd;
   // The bar's height is part of the frame: have the window layer compute it again.
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return TRUE;

@@ -42,13 +42,12 @@ MenuTracker::MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags)
     : m_kind(kind), m_owner(owner), m_root(root), m_flags(flags) {
   const Menu* m = FindMenu(root);
   m_system = m && m->system;
-  m_previous = ActiveSlot();
   ActiveSlot() = this;
 }
 
 MenuTracker::~MenuTracker() {
   for (OpenPopup& p : m_popups) DestroyWindow(p.window);
-  ActiveSlot() = m_previous;
+  ActiveSlot() = nullptr;
 }
 
 void MenuTracker::Begin() {

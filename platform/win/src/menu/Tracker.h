@@ -21,7 +21,8 @@ class MenuTracker {
  public:
   enum class Kind { kPopup, kBar, kSystem };
 
-  // `root` is the popup menu, the bar or the system menu. Only one tracker runs at a time.
+  // `root` is the popup menu, the bar or the system menu. Only one tracker runs at a time:
+  // callers check Active() first.
   MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags);
   ~MenuTracker();
   MenuTracker(const MenuTracker&) = delete;
@@ -102,7 +103,6 @@ class MenuTracker {
   bool m_done = false;
   bool m_chosen = false;
   UINT m_chosenId = 0;
-  MenuTracker* m_previous = nullptr;
 };
 
 // Screen size for keeping popups on it.

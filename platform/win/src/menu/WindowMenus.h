@@ -26,6 +26,10 @@ HMENU CreateStandardSystemMenu();
 // system menu copy is destroyed with it, as on Windows.
 void ForgetWindow(HWND hwnd);
 
+// Tracks the window's system menu (its copy, or a standard one) from `at`, aligned by the
+// TPM_ flags in `align`; false when it could not be shown.
+bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst);
+
 // The popup menu window class ("#32768"), registered on first use.
 LPCSTR MenuWindowClass();
 
