@@ -84,8 +84,10 @@ TEST(Bitmap, MonochromeConvertsWithTheBrushColourAsBackground) {
 TEST(Bitmap, AssignMakesAnIndependentCopy) {
   auto source = SolidBitmap(3, 3, clTeal);
   source->SetTransparentColor(clTeal);
+  win::SetTextColor(source->Canvas()->Handle(), clLime);
   TBitmap copy;
   copy.Assign(source.get());
+  EXPECT_EQ(win::GetTextColor(source->Canvas()->Handle()), clLime) << "the source keeps its context";
   EXPECT_EQ(copy.Width(), 3);
   EXPECT_EQ(copy.Canvas()->Pixels(2, 2), clTeal);
   EXPECT_EQ(copy.TransparentColor(), clTeal);

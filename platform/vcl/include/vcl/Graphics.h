@@ -322,6 +322,8 @@ class TCanvas : public TPersistent {
   virtual void CreateHandle();
   // Selects the context's own objects again and forgets the context, which it returns.
   win::HDC ReleaseContext();
+  // The context as it is, without selecting the tools; null when there is none yet.
+  win::HDC CurrentHandle() const { return FHandle; }
 
  private:
   enum : unsigned { kFontValid = 1, kBrushValid = 2, kPenValid = 4, kAllValid = 7 };

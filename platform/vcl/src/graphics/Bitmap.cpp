@@ -136,11 +136,15 @@ void TBitmap::Assign(TPersistent* Source) {
   if (!bitmap) return inherited::Assign(Source);
   win::HBITMAP copy = nullptr;
   if (bitmap->FHandle) {
-    bitmap->FreeContext();
     copy = NewBitmap(bitmap->FWidth, bitmap->FHeight, bitmap->FMonochrome);
     ScratchDC dest(copy);
-    ScratchDC source(bitmap->FHandle);
-    win::BitBlt(dest, 0, 0, bitmap->FWidth, bitmap->FHeight, source, 0, 0, win::SRCCOPY);
+    // Copy through the source's own context when it has one, so that the source keeps it.
+    if (win::HDC held = bitmap->FCanvas ? bitmap->FCanvas->CurrentHandle() : nullptr) {
+      win::BitBlt(dest, 0, 0, bitmap->FWidth, bitmap->FHeight, held, 0, 0, win::SRCCOPY);
+    } else {
+      ScratchDC source(bitmap->FHandle);
+      win::BitBlt(dest, 0, 0, bitmap->FWidth, bitmap->FHeight, source, 0, 0, win::SRCCOPY);
+    }
   }
   FTransparentColor = bitmap->FTransparentColor;
   FTransparentMode = bitmap->FTransparentMode;

@@ -11,6 +11,7 @@ class TBitmapCanvas : public TCanvas {
 
   // Takes the bitmap out of the context and deletes the context; the next drawing makes another.
   void FreeContext();
+  using TCanvas::CurrentHandle;
 
  protected:
   void CreateHandle() override;
