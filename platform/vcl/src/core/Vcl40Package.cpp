@@ -1,6 +1,11 @@
 #include "Vcl40Package.h"
 
+#include <vcl/ActnList.h>
 #include <vcl/Classes.h>
+#include <vcl/ExtCtrls.h>
+#include <vcl/Forms.h>
+#include <vcl/Menus.h>
+#include <vcl/StdCtrls.h>
 
 namespace vcl::detail {
 
@@ -13,6 +18,17 @@ std::vector<TPackageInfo> Vcl40Packages() {
        {
            // Components that a form file may hold whatever the application links.
            {"Classes", [] { RegisterClasses({TComponent::ClassInfo()}); }, {}},
+           {"Menus",
+            [] { RegisterClasses({TMenuItem::ClassInfo(), TMainMenu::ClassInfo(), TPopupMenu::ClassInfo()}); },
+            {}},
+           {"ActnList", [] { RegisterClasses({TAction::ClassInfo(), TActionList::ClassInfo()}); }, {}},
+           {"Forms",
+            [] {
+              RegisterClasses({TForm::ClassInfo(), TDataModule::ClassInfo(), TPanel::ClassInfo(),
+                               TLabel::ClassInfo()});
+              InitForms();
+            },
+            DoneForms},
        }},
   };
 }

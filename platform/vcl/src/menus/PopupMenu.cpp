@@ -1,3 +1,4 @@
+#include <vcl/Forms.h>
 #include <vcl/Menus.h>
 #include <win/WinMenu.h>
 
@@ -14,6 +15,7 @@ void TPopupMenu::Popup(int X, int Y) {
   static constexpr win::UINT kButtons[] = {win::TPM_RIGHTBUTTON, win::TPM_LEFTBUTTON};
   DoPopup(this);
   win::HWND owner = WindowHandle();
+  if (!owner && Application) owner = Application->Handle();
   // Without a native menu the call fails and nothing is shown.
   win::TrackPopupMenu(GetHandle(), kAlignments[FAlignment] | kButtons[FTrackButton], X, Y, 0, owner, nullptr);
 }

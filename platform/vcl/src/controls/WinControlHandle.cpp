@@ -1,0 +1,105 @@
+// A windowed control's window: made on demand, destroyed and made anew while the control lives.
+#include <map>
+
+#include <vcl/Controls.h>
+#include <vcl/SysUtils.h>
+
+namespace vcl {
+
+namespace {
+std::map<win::HWND, TWinControl*>& Windows() {
+  static std::map<win::HWND, TWinControl*> windows;
+  return windows;
+}
+// The control whose window CreateWindowExA is making; its first message binds the two.
+thread_local TWinControl* CreationControl = nullptr;
+}  // namespace
+
+TWinControl* TWinControl::FindControl(win::HWND Wnd) {
+  auto it = Windows().find(Wnd);
+  return it == Windows().end() ? nullptr : it->second;
+}
+
+win::LRESULT CALLBACK TWinControl::InitWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
+                                               win::LPARAM LParam) {
+  TWinControl* control = CreationControl;
+  if (!control) return win::DefWindowProcA(Wnd, Msg, WParam, LParam);
+  CreationControl = nullptr;
+  control->FHandle = Wnd;
+  Windows()[Wnd] = control;
+  win::SetWindowLongPtrA(Wnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(control->FObjectInstance));
+  return win::CallWindowProcA(control->FObjectInstance, Wnd, Msg, WParam, LParam);
+}
+
+win::HWND TWinControl::Handle() {
+  if (!FHandle && Parent()) Parent()->HandleNeeded();
+  if (!FHandle) CreateHandle();
+  return FHandle;
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+  Params.Caption = Text();
+  Params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN | (Visible() ? win::WS_VISIBLE : 0);
+  Params.X = Left();
+  Params.Y = Top();
+  Params.Width = Width();
+  Params.Height = Height();
+  if (!Parent()) throw EInvalidOperation(Format("Control '%s' has no parent window", Name()));
+  Params.WndParent = Parent()->Handle();
+}
+
+void TWinControl::RegisterWindowClass() {
+  win::WNDCLASSA existing{};
+  if (win::GetClassInfoA(nullptr, ClassName().c_str(), &existing)) return;
+  TCreateParams params;
+  win::WNDCLASSA cls{};
+  cls.style = params.WindowClassStyle;
+  cls.lpfnWndProc = &InitWndProc;
+  cls.hCursor = win::LoadCursorA(nullptr, win::IDC_ARROW);
+  cls.lpszClassName = ClassName().c_str();
+  if (!win::RegisterClassA(&cls)) throw EOutOfResources("Error creating window class");
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  if (FHandle) return;  // asking for the parent's window made this one too
+  RegisterWindowClass();
+  CreationControl = this;
+  win::HWND wnd = win::CreateWindowExA(params.ExStyle, ClassName().c_str(), params.Caption.c_str(), params.Style,
+                                       params.X, params.Y, params.Width, params.Height, params.WndParent, nullptr,
+                                       nullptr, nullptr);
+  CreationControl = nullptr;
+  if (!wnd) throw EOutOfResources("Error creating window");
+}
+
+void TWinControl::CreateHandle() {
+  if (FHandle) return;
+  CreateWnd();
+  for (TControl* c : FControls)
+    if (auto* windowed = dynamic_cast<TWinControl*>(c)) windowed->CreateHandle();
+  Realign();
+}
+
+void TWinControl::DestroyWnd() { win::DestroyWindow(FHandle); }
+
+void TWinControl::DestroyHandle() {
+  if (!FHandle) return;
+  DestroyWnd();
+  // WM_NCDESTROY has cleared the handle; a window destroyed without reaching us is forgotten too.
+  ForgetHandle();
+}
+
+void TWinControl::ForgetHandle() {
+  if (!FHandle) return;
+  Windows().erase(FHandle);
+  FHandle = nullptr;
+}
+
+void TWinControl::RecreateWnd() {
+  if (!FHandle) return;
+  DestroyHandle();
+  CreateHandle();
+}
+
+}  // namespace vcl

@@ -1,0 +1,235 @@
+#include <vcl/Forms.h>
+#include <vcl/SysUtils.h>
+
+namespace vcl {
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+  SetVisible(false);
+  SetBounds(0, 0, 320, 240);
+  if (Screen) Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  if (OnDestroy) OnDestroy(this);
+  // The window goes while the form is whole, so that its last messages meet the form.
+  DestroyHandle();
+  if (Screen) Screen->RemoveForm(this);
+  if (Application && Application->FMainForm == this) Application->FMainForm = nullptr;
+}
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+  if (Value == FBorderStyle) return;
+  FBorderStyle = Value;
+  RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+  if (Value == FBorderIcons) return;
+  FBorderIcons = Value;
+  RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+  if (Value == FFormStyle) return;
+  if (Value == fsMDIChild && (!Application || !Application->MainForm() || Application->MainForm() == this ||
+                              Application->MainForm()->FormStyle() != fsMDIForm))
+    throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+  FFormStyle = Value;
+  RecreateWnd();
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value) {
+  if (Value == FMenu) return;
+  if (FMenu) FMenu->RemoveFreeNotification(this);
+  FMenu = Value;
+  if (FMenu) FMenu->FreeNotification(this);
+  if (HandleAllocated()) {
+    win::SetMenu(Handle(), FMenu ? FMenu->GetHandle() : nullptr);
+    win::DrawMenuBar(Handle());
+  }
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+  inherited::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent && AComponent == FMenu) SetMenu(nullptr);
+}
+
+bool TCustomForm::Active() { return HandleAllocated() && win::GetActiveWindow() == Handle(); }
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+  Params.Caption = Text();
+  Params.X = Left();
+  Params.Y = Top();
+  Params.Width = Width();
+  Params.Height = Height();
+  Params.Style = win::WS_CLIPCHILDREN;
+  switch (FBorderStyle) {
+    case bsNone:
+      Params.Style |= win::WS_POPUP;
+      break;
+    case bsSingle:
+    case bsToolWindow:
+      Params.Style |= win::WS_CAPTION | win::WS_BORDER;
+      break;
+    case bsSizeable:
+    case bsSizeToolWin:
+      Params.Style |= win::WS_CAPTION | win::WS_THICKFRAME;
+      break;
+    case bsDialog:
+      Params.Style |= win::WS_POPUP | win::WS_CAPTION | win::WS_DLGFRAME;
+      Params.ExStyle |= win::WS_EX_DLGMODALFRAME;
+      break;
+  }
+  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) Params.ExStyle |= win::WS_EX_TOOLWINDOW;
+  if (FBorderStyle != bsNone) {
+    if (FBorderIcons.Contains(biSystemMenu)) Params.Style |= win::WS_SYSMENU;
+    if (FBorderIcons.Contains(biMinimize) && FBorderStyle != bsDialog) Params.Style |= win::WS_MINIMIZEBOX;
+    if (FBorderIcons.Contains(biMaximize) && FBorderStyle != bsDialog) Params.Style |= win::WS_MAXIMIZEBOX;
+    if (FBorderIcons.Contains(biHelp)) Params.ExStyle |= win::WS_EX_CONTEXTHELP;
+  }
+  if (FFormStyle == fsStayOnTop) Params.ExStyle |= win::WS_EX_TOPMOST;
+  if (Visible()) Params.Style |= win::WS_VISIBLE;
+  if (FPosition == poScreenCenter) {
+    Params.X = (win::GetSystemMetrics(win::SM_CXSCREEN) - Width()) / 2;
+    Params.Y = (win::GetSystemMetrics(win::SM_CYSCREEN) - Height()) / 2;
+  }
+  if (FFormStyle == fsMDIChild) {
+    // The child lives in the frame's client area, as a child window.
+    Params.Style = (Params.Style & ~win::WS_POPUP) | win::WS_CHILD | win::WS_CLIPSIBLINGS;
+    Params.ExStyle |= win::WS_EX_MDICHILD;
+    Params.WndParent = Application->MainForm()->Handle();
+  } else {
+    // The application's window owns the forms, as it owns the task-bar button.
+    Params.WndParent = Application ? Application->Handle() : nullptr;
+  }
+}
+
+void TCustomForm::CreateWnd() {
+  TWinControl::CreateWnd();
+  if (FMenu && FMenu->GetHandle()) win::SetMenu(Handle(), FMenu->GetHandle());
+}
+
+void TCustomForm::SetVisible(bool Value) {
+  if (Value == Visible()) return;
+  if (Value) HandleNeeded();
+  TControl::SetVisible(Value);
+  if (!HandleAllocated()) return;
+  if (Value) {
+    win::ShowWindow(Handle(), win::SW_SHOW);
+    if (OnShow) OnShow(this);
+  } else {
+    win::ShowWindow(Handle(), win::SW_HIDE);
+    if (OnHide) OnHide(this);
+  }
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  if (FFormStyle != fsMDIChild) win::SetActiveWindow(Handle());
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible() || FModal) throw EInvalidOperation("Cannot make a visible window modal");
+  // The other forms take no input while this one is up.
+  std::vector<win::HWND> disabled;
+  for (int i = 0; Screen && i < Screen->FormCount(); ++i) {
+    TCustomForm* form = Screen->Forms(i);
+    if (form != this && form->HandleAllocated() && win::IsWindowEnabled(form->Handle())) {
+      win::EnableWindow(form->Handle(), win::FALSE);
+      disabled.push_back(form->Handle());
+    }
+  }
+  FModal = true;
+  FModalResult = mrNone;
+  Show();
+  while (FModalResult == mrNone) {
+    Application->HandleMessage();
+    if (Application->Terminated()) FModalResult = mrCancel;
+    if (FModalResult == mrNone) continue;
+    TCloseAction action = caHide;
+    if (!CloseQuery()) action = caNone;
+    if (action != caNone) DoClose(action);
+    if (action == caNone && !Application->Terminated()) FModalResult = mrNone;
+  }
+  FModal = false;
+  for (win::HWND wnd : disabled)
+    if (win::IsWindow(wnd)) win::EnableWindow(wnd, win::TRUE);
+  Hide();
+  return FModalResult;
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+  if (OnClose) OnClose(this, Action);
+}
+
+void TCustomForm::Close() {
+  if (FModal) {
+    FModalResult = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = FFormStyle == fsMDIChild ? caMinimize : caHide;
+  DoClose(action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      win::ShowWindow(Handle(), win::SW_MINIMIZE);
+      break;
+    case caFree:
+      Release();
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomForm::Release() { win::PostMessageA(Handle(), CM_RELEASE, 0, 0); }
+
+void TCustomForm::Activate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+void TCustomForm::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case CM_RELEASE:
+      delete this;
+      return;
+    case win::WM_ACTIVATE:
+      if (win::LOWORD(Message.WParam) != win::WA_INACTIVE) {
+        if (Screen) Screen->SetActiveForm(this);
+        Activate();
+      } else {
+        Deactivate();
+      }
+      break;
+    case win::WM_CLOSE:
+      Close();
+      return;
+    default:
+      break;
+  }
+  TWinControl::WndProc(Message);
+}
+
+}  // namespace vcl
