@@ -42,8 +42,9 @@ TEST_F(DefWindowProcTest, MinimizeMaximizeAndRestoreChangeTheWindowAndReportThei
     WPARAM sizeKind;
     BOOL iconic, zoomed;
   };
-  for (const Case& c : {Case{SC_MAXIMIZE, SIZE_MAXIMIZED, FALSE, TRUE}, Case{SC_RESTORE, SIZE_RESTORED, FALSE, FALSE},
-                        Case{SC_MINIMIZE, SIZE_MINIMIZED, TRUE, FALSE}, Case{SC_RESTORE, SIZE_RESTORED, FALSE, FALSE}}) {
+  for (const Case& c :
+       {Case{SC_MAXIMIZE, SIZE_MAXIMIZED, FALSE, TRUE}, Case{SC_RESTORE, SIZE_RESTORED, FALSE, FALSE},
+        Case{SC_MINIMIZE, SIZE_MINIMIZED, TRUE, FALSE}, Case{SC_RESTORE, SIZE_RESTORED, FALSE, FALSE}}) {
     SCOPED_TRACE(c.command);
     xevtest::Log().clear();
     SendMessageA(hwnd, WM_SYSCOMMAND, c.command, 0);

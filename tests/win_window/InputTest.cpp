@@ -27,7 +27,8 @@ TEST_F(InputTest, AClickActivatesTheTopLevelWindowUnderIt) {
   HWND child = CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 40, 40, back, nullptr, nullptr, nullptr);
   RECT c;
   GetWindowRect(child, &c);
-  ASSERT_TRUE(xev::QueueInputScript("move " + std::to_string(c.left + 5) + " " + std::to_string(c.top + 5) + "\nclick"));
+  ASSERT_TRUE(
+      xev::QueueInputScript("move " + std::to_string(c.left + 5) + " " + std::to_string(c.top + 5) + "\nclick"));
   xev::PumpUntilIdle();
   EXPECT_EQ(GetActiveWindow(), back) << "a child window is never the active one";
   EXPECT_EQ(WindowFromPoint(POINT{250, 200}), back) << "and back came to the top";

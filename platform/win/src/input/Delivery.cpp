@@ -19,14 +19,14 @@ struct ButtonMessages {
 ButtonMessages MessagesOf(xev::MouseButton b) {
   switch (b) {
     case xev::MouseButton::Right:
-      return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK,
-              VK_RBUTTON};
+      return {WM_RBUTTONDOWN, WM_RBUTTONUP,       WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN,
+              WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK, VK_RBUTTON};
     case xev::MouseButton::Middle:
-      return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK,
-              VK_MBUTTON};
+      return {WM_MBUTTONDOWN, WM_MBUTTONUP,       WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN,
+              WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK, VK_MBUTTON};
     default:
-      return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK,
-              VK_LBUTTON};
+      return {WM_LBUTTONDOWN, WM_LBUTTONUP,       WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN,
+              WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK, VK_LBUTTON};
   }
 }
 
@@ -137,8 +137,10 @@ void DeliverKey(const InputStep& step) {
   if (!down && step.vk == VK_MENU && AltCombined()) sys = false;
   LPARAM lParam = 1;
   if (alt && !control) lParam |= 0x20000000;
-  if (!down) lParam |= static_cast<LPARAM>(0xC0000000u);
-  else if (wasDown) lParam |= 0x40000000;
+  if (!down)
+    lParam |= static_cast<LPARAM>(0xC0000000u);
+  else if (wasDown)
+    lParam |= 0x40000000;
   const UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   Post(target, message, static_cast<WPARAM>(step.vk), lParam);
 }

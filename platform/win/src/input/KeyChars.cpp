@@ -18,9 +18,9 @@ struct Punctuation {
   char shifted;
 };
 constexpr Punctuation kPunctuation[] = {
-    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},   {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
-    {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},      {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
-    {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},      {VK_OEM_7, '\'', '"'},
+    {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+    {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+    {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'},
 };
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
@@ -29,12 +29,15 @@ struct NamedKey {
   int vk;
 };
 constexpr NamedKey kNames[] = {
-    {"Left", VK_LEFT},     {"Right", VK_RIGHT},   {"Up", VK_UP},         {"Down", VK_DOWN},       {"Home", VK_HOME},
-    {"End", VK_END},       {"PageUp", VK_PRIOR},  {"PageDown", VK_NEXT}, {"Enter", VK_RETURN},    {"Return", VK_RETURN},
-    {"Esc", VK_ESCAPE},    {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},       {"Space", VK_SPACE},     {"Back", VK_BACK},
-    {"Backspace", VK_BACK}, {"Insert", VK_INSERT}, {"Ins", VK_INSERT},   {"Delete", VK_DELETE},   {"Del", VK_DELETE},
-    {"Alt", VK_MENU},      {"Menu", VK_MENU},     {"Ctrl", VK_CONTROL},  {"Control", VK_CONTROL}, {"Shift", VK_SHIFT},
-    {"Apps", VK_APPS},     {"CapsLock", VK_CAPITAL},
+    {"Left", VK_LEFT},      {"Right", VK_RIGHT},   {"Up", VK_UP},
+    {"Down", VK_DOWN},      {"Home", VK_HOME},     {"End", VK_END},
+    {"PageUp", VK_PRIOR},   {"PageDown", VK_NEXT}, {"Enter", VK_RETURN},
+    {"Return", VK_RETURN},  {"Esc", VK_ESCAPE},    {"Escape", VK_ESCAPE},
+    {"Tab", VK_TAB},        {"Space", VK_SPACE},   {"Back", VK_BACK},
+    {"Backspace", VK_BACK}, {"Insert", VK_INSERT}, {"Ins", VK_INSERT},
+    {"Delete", VK_DELETE},  {"Del", VK_DELETE},    {"Alt", VK_MENU},
+    {"Menu", VK_MENU},      {"Ctrl", VK_CONTROL},  {"Control", VK_CONTROL},
+    {"Shift", VK_SHIFT},    {"Apps", VK_APPS},     {"CapsLock", VK_CAPITAL},
 };
 
 bool SameText(const char* a, const char* b) {

@@ -30,10 +30,14 @@ bool ParseInt(const std::string& word, int* value) {
 }
 
 bool ParseButton(const std::string& word, MouseButton* button) {
-  if (word == "left") *button = MouseButton::Left;
-  else if (word == "right") *button = MouseButton::Right;
-  else if (word == "middle") *button = MouseButton::Middle;
-  else return false;
+  if (word == "left")
+    *button = MouseButton::Left;
+  else if (word == "right")
+    *button = MouseButton::Right;
+  else if (word == "middle")
+    *button = MouseButton::Middle;
+  else
+    return false;
   return true;
 }
 
@@ -49,9 +53,12 @@ bool ParseKey(const std::string& combo, std::vector<InputStep>* steps, std::stri
   UINT modifiers = 0;
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     const int vk = detail::KeyByName(parts[i].c_str());
-    if (vk == VK_MENU) modifiers |= kModAlt;
-    else if (vk == VK_CONTROL) modifiers |= kModControl;
-    else if (vk == VK_SHIFT) modifiers |= kModShift;
+    if (vk == VK_MENU)
+      modifiers |= kModAlt;
+    else if (vk == VK_CONTROL)
+      modifiers |= kModControl;
+    else if (vk == VK_SHIFT)
+      modifiers |= kModShift;
     else {
       *fault = "not a modifier: " + parts[i];
       return false;

@@ -20,8 +20,7 @@ ActivationState& State() {
 }
 
 bool CanActivate(const Window* w) {
-  return w && !w->IsChild() && !w->destroying && IsShown(w) && !(w->style & WS_MINIMIZE) &&
-         !(w->style & WS_DISABLED);
+  return w && !w->IsChild() && !w->destroying && IsShown(w) && !(w->style & WS_MINIMIZE) && !(w->style & WS_DISABLED);
 }
 
 // Windows' order: the old window hears WM_NCACTIVATE and WM_ACTIVATE (and loses the focus),

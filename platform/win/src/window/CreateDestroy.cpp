@@ -128,7 +128,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   detail::Link(*FindWindowObject(hwnd), parent);
   detail::UpdateClientArea(*FindWindowObject(hwnd));
 
-  CREATESTRUCTA cs{param,  instance, menu,       parent,    height, width, y, x, static_cast<LONG>(style),
+  CREATESTRUCTA cs{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                    windowName, className, exStyle};
   if (!detail::RunCreation(hwnd, &cs)) return nullptr;
   const Window* created = FindWindowObject(hwnd);
@@ -159,8 +159,7 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
   }
   if (!(w = FindWindowObject(hwnd))) return TRUE;
   if (w->style & WS_VISIBLE) {
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   detail::WindowLeaving(hwnd);
   if (Window* again = FindWindowObject(hwnd); again && again->IsChild() && !(again->exStyle & WS_EX_NOPARENTNOTIFY))

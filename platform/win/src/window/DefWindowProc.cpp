@@ -121,7 +121,9 @@ LRESULT OnGetText(const Window& w, WPARAM maxCount, LPARAM buffer) {
 void OnPosChanged(const Window& w, HWND hwnd, const WINDOWPOS* pos) {
   if (!pos) return;
   if (!(pos->flags & SWP_NOSIZE)) {
-    const WPARAM kind = (w.style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    const WPARAM kind = (w.style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                        : (w.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                  : SIZE_RESTORED;
     SendMessageA(hwnd, WM_SIZE, kind,
                  MAKELPARAM(static_cast<WORD>(w.client.right - w.client.left),
                             static_cast<WORD>(w.client.bottom - w.client.top)));

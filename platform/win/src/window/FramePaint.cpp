@@ -96,7 +96,8 @@ void Caption(HDC dc, const Window& w, const FrameLayout& f) {
   for (const RECT* box : {&f.closeBox, &f.maxBox, &f.minBox, &f.helpBox})
     if (!IsRectEmpty(box) && box->left < right) right = box->left;
   RECT text{f.hasIcon ? f.icon.right + 3 : f.caption.left + 2, f.caption.top, right - 2, f.caption.bottom};
-  DrawTextA(dc, w.text.c_str(), static_cast<int>(w.text.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextA(dc, w.text.c_str(), static_cast<int>(w.text.size()), &text,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, oldFont);
   DeleteObject(font);
   if (!IsRectEmpty(&f.closeBox)) Button(dc, f.closeBox, HTCLOSE, false);

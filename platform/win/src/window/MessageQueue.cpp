@@ -36,7 +36,9 @@ bool MatchesWindow(HWND message, HWND filter) {
   return message == filter || IsChild(filter, message);
 }
 
-bool MatchesRange(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
+bool MatchesRange(UINT message, UINT min, UINT max) {
+  return (min == 0 && max == 0) || (message >= min && message <= max);
+}
 
 MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG m{hwnd, message, wParam, lParam, TheQueue().clock, {0, 0}};
@@ -49,8 +51,9 @@ MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
   Queue& q = TheQueue();
   for (;;) {
-    auto it = std::find_if(q.posted.begin(), q.posted.end(),
-                           [&](const MSG& m) { return MatchesWindow(m.hwnd, filter) && MatchesRange(m.message, min, max); });
+    auto it = std::find_if(q.posted.begin(), q.posted.end(), [&](const MSG& m) {
+      return MatchesWindow(m.hwnd, filter) && MatchesRange(m.message, min, max);
+    });
     MSG found{};
     if (it != q.posted.end()) {
       found = *it;

@@ -88,8 +88,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
 
   if (!(flags & SWP_NOZORDER)) detail::Restack(*w, pos.hwndInsertAfter);
   const RECT rect{pos.x, pos.y, pos.x + std::max(pos.cx, 0), pos.y + std::max(pos.cy, 0)};
-  const bool sized = rect.right - rect.left != w->rect.right - w->rect.left ||
-                     rect.bottom - rect.top != w->rect.bottom - w->rect.top;
+  const bool sized =
+      rect.right - rect.left != w->rect.right - w->rect.left || rect.bottom - rect.top != w->rect.bottom - w->rect.top;
   const bool moved = rect.left != w->rect.left || rect.top != w->rect.top;
   if (sized || (flags & SWP_FRAMECHANGED)) {
     detail::Resize(*w, rect);
@@ -139,8 +139,8 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
   }
   const bool minimize = cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_SHOWMINNOACTIVE;
   const bool maximize = cmdShow == SW_SHOWMAXIMIZED;
-  const bool restore = cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWNOACTIVATE ||
-                       cmdShow == SW_SHOWDEFAULT;
+  const bool restore =
+      cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWNOACTIVATE || cmdShow == SW_SHOWDEFAULT;
   const bool activate = !minimize && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE;
   RECT target = w->rect;
   if (minimize || maximize) {

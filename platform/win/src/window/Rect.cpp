@@ -63,8 +63,10 @@ BOOL WINAPI UnionRect(LPRECT dst, const RECT* a, const RECT* b) {
     *dst = RECT{0, 0, 0, 0};
     return FALSE;
   }
-  if (emptyA) *dst = *b;
-  else if (emptyB) *dst = *a;
+  if (emptyA)
+    *dst = *b;
+  else if (emptyB)
+    *dst = *a;
   else
     *dst = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
                 std::max(a->bottom, b->bottom)};
@@ -73,7 +75,7 @@ BOOL WINAPI UnionRect(LPRECT dst, const RECT* a, const RECT* b) {
 
 BOOL WINAPI EqualRect(const RECT* a, const RECT* b) {
   return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom ? TRUE
-                                                                                                               : FALSE;
+                                                                                                            : FALSE;
 }
 
 }  // namespace win

@@ -15,8 +15,17 @@ namespace {
 constexpr int kKeyStep = 8;
 
 // WM_SIZING's edges (WMSZ_*), which SC_SIZE carries in its low four bits.
-enum Edge { kNone = 0, kLeft = 1, kRight = 2, kTop = 3, kTopLeft = 4, kTopRight = 5, kBottom = 6, kBottomLeft = 7,
-            kBottomRight = 8 };
+enum Edge {
+  kNone = 0,
+  kLeft = 1,
+  kRight = 2,
+  kTop = 3,
+  kTopLeft = 4,
+  kTopRight = 5,
+  kBottom = 6,
+  kBottomLeft = 7,
+  kBottomRight = 8
+};
 
 bool HasLeft(int e) { return e == kLeft || e == kTopLeft || e == kBottomLeft; }
 bool HasRight(int e) { return e == kRight || e == kTopRight || e == kBottomRight; }

@@ -115,9 +115,9 @@ HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName) {
   for (HWND top : detail::TopLevelOrder()) {
     const Window* w = FindWindowObject(top);
     if (!w) continue;
-    if (className && (reinterpret_cast<ULONG_PTR>(className) < 0x10000
-                          ? w->cls->atom != reinterpret_cast<ULONG_PTR>(className)
-                          : !SameText(w->cls->name, className)))
+    if (className &&
+        (reinterpret_cast<ULONG_PTR>(className) < 0x10000 ? w->cls->atom != reinterpret_cast<ULONG_PTR>(className)
+                                                          : !SameText(w->cls->name, className)))
       continue;
     if (windowName && w->text != windowName) continue;
     return top;

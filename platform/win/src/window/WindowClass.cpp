@@ -71,8 +71,8 @@ BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
 BOOL WINAPI GetClassInfoA(HINSTANCE, LPCSTR className, LPWNDCLASSA wndClass) {
   const WindowClass* c = FindClass(className);
   if (!c || !wndClass) return FALSE;
-  *wndClass = WNDCLASSA{c->style, c->proc,       0,       0, c->instance, c->icon, c->cursor,
-                        c->background, nullptr, c->name.c_str()};
+  *wndClass =
+      WNDCLASSA{c->style, c->proc, 0, 0, c->instance, c->icon, c->cursor, c->background, nullptr, c->name.c_str()};
   return TRUE;
 }
 

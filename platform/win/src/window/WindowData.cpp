@@ -86,7 +86,8 @@ LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
 
 int WINAPI GetWindowTextA(HWND hwnd, LPSTR text, int maxCount) {
   if (!FindWindowObject(hwnd) || !text || maxCount <= 0) return 0;
-  return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
+  return static_cast<int>(
+      SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
 }
 
 int WINAPI GetWindowTextLengthA(HWND hwnd) {
