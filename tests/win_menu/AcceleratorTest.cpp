@@ -18,10 +18,8 @@ class Accelerators : public testing::Test {
  protected:
   void TearDown() override { DestroyAcceleratorTable(table); }
   MenuOwner owner;
-  ACCEL entries[4] = {{FVIRTKEY | FNOINVERT, VK_F5, 101},
-                      {FVIRTKEY | FCONTROL, 'S', 102},
-                      {FVIRTKEY | FALT, 'X', 103},
-                      {0, 'a', 104}};
+  ACCEL entries[4] = {
+      {FVIRTKEY | FNOINVERT, VK_F5, 101}, {FVIRTKEY | FCONTROL, 'S', 102}, {FVIRTKEY | FALT, 'X', 103}, {0, 'a', 104}};
   HACCEL table = CreateAcceleratorTableA(entries, 4);
 };
 
@@ -49,14 +47,14 @@ TEST_F(Accelerators, KeyMessagesTranslate) {
   };
   const Case cases[] = {
       {WM_KEYDOWN, VK_F5, 1, false, 101},
-      {WM_KEYUP, VK_F5, 1, false, 0},               // only presses
+      {WM_KEYUP, VK_F5, 1, false, 0},  // only presses
       {WM_KEYDOWN, 'S', 1, true, 102},
-      {WM_KEYDOWN, 'S', 1, false, 0},               // Ctrl is part of the entry
+      {WM_KEYDOWN, 'S', 1, false, 0},  // Ctrl is part of the entry
       {WM_SYSKEYDOWN, 'X', 1 | kAltDown, false, 103},
       {WM_KEYDOWN, 'X', 1, false, 0},
-      {WM_CHAR, 'a', 1, false, 104},                 // a character entry
+      {WM_CHAR, 'a', 1, false, 104},  // a character entry
       {WM_CHAR, 'A', 1, false, 0},
-      {WM_KEYDOWN, VK_F5, 1, true, 0},               // an extra Ctrl does not match
+      {WM_KEYDOWN, VK_F5, 1, true, 0},  // an extra Ctrl does not match
   };
   for (const Case& c : cases) {
     if (c.control) {

@@ -102,10 +102,10 @@ TEST_F(MenuBar, KeyboardTablesChooseTheirEntries) {
     std::vector<UINT> commands;
   };
   const Case cases[] = {
-      {"key Alt+F\nkey X\n", {kExit}},                     // Alt+letter opens, the letter chooses
+      {"key Alt+F\nkey X\n", {kExit}},                         // Alt+letter opens, the letter chooses
       {"key Alt\nkey Right\nkey Down\nkey Enter\n", {kCopy}},  // Alt selects the bar, Right moves
       {"key F10\nkey Enter\nkey Down\nkey Enter\n", {kExit}},
-      {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},       // Left in a bar popup moves to the previous one
+      {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},  // Left in a bar popup moves to the previous one
       {"key Alt+F\nkey Esc\nkey Esc\n", {}},
   };
   for (const Case& c : cases) {
@@ -149,8 +149,8 @@ TEST_F(SystemMenu, TheCopyHoldsTheStandardCommands) {
     UINT id;
     const char* text;
   };
-  const Entry expected[] = {{SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},
-                            {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, ""},
+  const Entry expected[] = {{SC_RESTORE, "&Restore"},    {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
+                            {SC_MINIMIZE, "Mi&nimize"},  {SC_MAXIMIZE, "Ma&ximize"}, {0, ""},
                             {SC_CLOSE, "&Close\tAlt+F4"}};
   ASSERT_EQ(GetMenuItemCount(menu), 7);
   for (int i = 0; i < 7; ++i) {

@@ -61,9 +61,7 @@ TEST_F(MenuGolden, TextBarWithAnOpenSubmenu) {
   DestroyMenu(bar);
 }
 
-TEST_F(MenuGolden, SystemMenuOpen) {
-  EXPECT_TRUE(CaptureOpenMenu("menu_system", "key Alt+Space\n"));
-}
+TEST_F(MenuGolden, SystemMenuOpen) { EXPECT_TRUE(CaptureOpenMenu("menu_system", "key Alt+Space\n")); }
 
 }  // namespace
 }  // namespace menutest

@@ -12,13 +12,18 @@ namespace {
 MenuOwner* g_current = nullptr;
 
 const std::map<UINT, std::string>& Names() {
-  static const std::map<UINT, std::string> names = {
-      {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},   {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
-      {WM_INITMENU, "WM_INITMENU"},             {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
-      {WM_UNINITMENUPOPUP, "WM_UNINITMENUPOPUP"}, {WM_MEASUREITEM, "WM_MEASUREITEM"},
-      {WM_DRAWITEM, "WM_DRAWITEM"},             {WM_MENUSELECT, "WM_MENUSELECT"},
-      {WM_MENUCHAR, "WM_MENUCHAR"},             {WM_COMMAND, "WM_COMMAND"},
-      {WM_SYSCOMMAND, "WM_SYSCOMMAND"},         {WM_HELP, "WM_HELP"}};
+  static const std::map<UINT, std::string> names = {{WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
+                                                    {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
+                                                    {WM_INITMENU, "WM_INITMENU"},
+                                                    {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
+                                                    {WM_UNINITMENUPOPUP, "WM_UNINITMENUPOPUP"},
+                                                    {WM_MEASUREITEM, "WM_MEASUREITEM"},
+                                                    {WM_DRAWITEM, "WM_DRAWITEM"},
+                                                    {WM_MENUSELECT, "WM_MENUSELECT"},
+                                                    {WM_MENUCHAR, "WM_MENUCHAR"},
+                                                    {WM_COMMAND, "WM_COMMAND"},
+                                                    {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+                                                    {WM_HELP, "WM_HELP"}};
   return names;
 }
 
@@ -38,8 +43,8 @@ MenuOwner::MenuOwner(DWORD style, RECT rect) {
   }();
   (void)atom;
   g_current = this;
-  m_hwnd = CreateWindowExA(0, "MenuTestOwner", "Owner", style | WS_VISIBLE, rect.left, rect.top,
-                           rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
+  m_hwnd = CreateWindowExA(0, "MenuTestOwner", "Owner", style | WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
+                           rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
 }
 
 MenuOwner::~MenuOwner() {

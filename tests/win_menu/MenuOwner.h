@@ -15,9 +15,9 @@ struct Message {
   win::UINT msg = 0;
   win::WPARAM wParam = 0;
   win::LPARAM lParam = 0;
-  win::DRAWITEMSTRUCT draw{};         // WM_DRAWITEM
-  win::MEASUREITEMSTRUCT measure{};   // WM_MEASUREITEM, as it arrived
-  win::HELPINFO help{};               // WM_HELP
+  win::DRAWITEMSTRUCT draw{};        // WM_DRAWITEM
+  win::MEASUREITEMSTRUCT measure{};  // WM_MEASUREITEM, as it arrived
+  win::HELPINFO help{};              // WM_HELP
 };
 
 std::string MessageName(win::UINT msg);

@@ -28,8 +28,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return out;
 }
 
-const std::vector<std::string> kOpening = Join({{"WM_ENTERMENULOOP", "WM_INITMENU", "WM_INITMENUPOPUP"},
-                                                Repeat("WM_MEASUREITEM", 6), Repeat("WM_DRAWITEM", 6)});
+const std::vector<std::string> kOpening = Join(
+    {{"WM_ENTERMENULOOP", "WM_INITMENU", "WM_INITMENUPOPUP"}, Repeat("WM_MEASUREITEM", 6), Repeat("WM_DRAWITEM", 6)});
 const std::vector<std::string> kClosing = {"WM_UNINITMENUPOPUP", "WM_MENUSELECT", "WM_EXITMENULOOP"};
 
 TEST_F(PopupProtocol, KeyboardChoiceFollowsWindowsOrder) {
@@ -37,8 +37,11 @@ TEST_F(PopupProtocol, KeyboardChoiceFollowsWindowsOrder) {
   PostKeys(owner.hwnd(), {VK_DOWN, VK_DOWN, VK_RETURN});
   ASSERT_TRUE(TrackPopupMenu(menu, TPM_LEFTALIGN, 200, 150, 0, owner.hwnd(), nullptr));
   owner.DispatchPosted();
-  const auto expected = Join({kOpening, {"WM_DRAWITEM", "WM_MENUSELECT"}, {"WM_DRAWITEM", "WM_DRAWITEM", "WM_MENUSELECT"},
-                              kClosing, {"WM_COMMAND"}});
+  const auto expected = Join({kOpening,
+                              {"WM_DRAWITEM", "WM_MENUSELECT"},
+                              {"WM_DRAWITEM", "WM_DRAWITEM", "WM_MENUSELECT"},
+                              kClosing,
+                              {"WM_COMMAND"}});
   EXPECT_EQ(owner.Names(), expected);
   const auto& log = owner.log();
   ASSERT_EQ(log.size(), expected.size());
@@ -90,8 +93,8 @@ TEST_F(PopupProtocol, NoNotifyLeavesOnlyTheDrawingProtocol) {
   PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 50, 50, 0, owner.hwnd(), nullptr), 100);
   owner.DispatchPosted();
-  EXPECT_EQ(owner.Names(), Join({{"WM_ENTERMENULOOP"}, Repeat("WM_MEASUREITEM", 2), Repeat("WM_DRAWITEM", 3),
-                                 {"WM_EXITMENULOOP"}}));
+  EXPECT_EQ(owner.Names(),
+            Join({{"WM_ENTERMENULOOP"}, Repeat("WM_MEASUREITEM", 2), Repeat("WM_DRAWITEM", 3), {"WM_EXITMENULOOP"}}));
   DestroyMenu(menu);
 }
 
@@ -121,12 +124,13 @@ TEST_F(PopupProtocol, ItemStateFollowsEntryState) {
     UINT state;
     UINT itemState;
   };
-  const Case cases[] = {{MFS_ENABLED, 0},
-                        {MFS_CHECKED, ODS_CHECKED},
-                        {MFS_GRAYED, ODS_GRAYED | ODS_DISABLED},
-                        {MF_DISABLED, ODS_DISABLED},
-                        {MFS_DEFAULT, ODS_DEFAULT},
-                        {MFS_CHECKED | MFS_GRAYED | MFS_DEFAULT, ODS_CHECKED | ODS_GRAYED | ODS_DISABLED | ODS_DEFAULT}};
+  const Case cases[] = {
+      {MFS_ENABLED, 0},
+      {MFS_CHECKED, ODS_CHECKED},
+      {MFS_GRAYED, ODS_GRAYED | ODS_DISABLED},
+      {MF_DISABLED, ODS_DISABLED},
+      {MFS_DEFAULT, ODS_DEFAULT},
+      {MFS_CHECKED | MFS_GRAYED | MFS_DEFAULT, ODS_CHECKED | ODS_GRAYED | ODS_DISABLED | ODS_DEFAULT}};
   HMENU menu = CreatePopupMenu();
   for (const Case& c : cases) {
     MENUITEMINFOA info{};
@@ -305,8 +309,11 @@ TEST_F(PopupProtocol, UpDownSkipSeparatorsAndWrap) {
     std::initializer_list<int> keys;
     int chosen;
   };
-  const Case cases[] = {{{VK_DOWN, VK_DOWN}, 2}, {{VK_DOWN, VK_DOWN, VK_DOWN}, 1}, {{VK_UP}, 2},
-                        {{VK_END, VK_UP}, 1},     {{VK_END, VK_HOME}, 1}};
+  const Case cases[] = {{{VK_DOWN, VK_DOWN}, 2},
+                        {{VK_DOWN, VK_DOWN, VK_DOWN}, 1},
+                        {{VK_UP}, 2},
+                        {{VK_END, VK_UP}, 1},
+                        {{VK_END, VK_HOME}, 1}};
   for (const Case& c : cases) {
     PostKeys(owner.hwnd(), c.keys);
     PostKeys(owner.hwnd(), {VK_RETURN});

@@ -37,7 +37,8 @@ int MenuBarHeight(HWND hwnd, int windowWidth) {
 void PaintMenuBar(HWND hwnd, HDC dc, RECT bar) {
   WindowMenus* record = FindWindowMenus(hwnd, true);
   record->barRect = bar;
-  if (HMENU menu = BarOf(hwnd)) PaintBar(hwnd, dc, bar, LayoutBar(hwnd, menu, bar.right - bar.left), record->hotBarEntry);
+  if (HMENU menu = BarOf(hwnd))
+    PaintBar(hwnd, dc, bar, LayoutBar(hwnd, menu, bar.right - bar.left), record->hotBarEntry);
 }
 
 // Tracks the bar from entry `entry` (opening its popup when `open`), or from a mnemonic key.
@@ -65,7 +66,8 @@ void TrackMenuBarAt(HWND hwnd, POINT screen) {
   const POINT p{screen.x - window.left - record->barRect.left, screen.y - window.top - record->barRect.top};
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
     const RECT& r = layout.items[i];
-    if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return TrackBar(hwnd, static_cast<int>(i), true, 0);
+    if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
+      return TrackBar(hwnd, static_cast<int>(i), true, 0);
   }
 }
 
@@ -129,7 +131,7 @@ BOOL xev::OpenTaskbarMenu(HWND hwnd) {
   POINT cursor{0, 0};
   GetCursorPos(&cursor);
   return detail::TrackSystemMenu(hwnd, POINT{cursor.x, GetSystemMetrics(SM_CYSCREEN)}, TPM_BOTTOMALIGN, false) ? TRUE
-                                                                                                             : FALSE;
+                                                                                                               : FALSE;
 }
 
 BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect) {

@@ -139,8 +139,9 @@ void PaintEntry(HDC dc, const EntryPaint& p) {
   if (!menu || p.index >= menu->entries.size()) return;
   const MenuEntry e = menu->entries[p.index];  // a copy: the owner's drawing may change the menu
   if (e.IsOwnerDrawn()) {
-    DRAWITEMSTRUCT dis{ODT_MENU, 0, e.id, p.action, OwnerDrawState(e.state, p.selected),
-                       reinterpret_cast<HWND>(p.menu), dc, p.rect, e.data};
+    DRAWITEMSTRUCT dis{
+        ODT_MENU, 0,      e.id,  p.action, OwnerDrawState(e.state, p.selected), reinterpret_cast<HWND>(p.menu),
+        dc,       p.rect, e.data};
     SendMessageA(p.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
   } else if (p.inBar) {
     PaintBarEntry(dc, p, e);

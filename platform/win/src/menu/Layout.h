@@ -8,10 +8,10 @@
 namespace win::detail {
 
 struct PopupLayout {
-  SIZE size{0, 0};              // the popup window, frame included
-  std::vector<RECT> items;      // per entry, in the popup window's coordinates
-  std::vector<int> shortcutX;   // per entry, where its column's shortcut texts start
-  std::vector<int> columnLines; // x of the etched line before each MFT_MENUBARBREAK column
+  SIZE size{0, 0};               // the popup window, frame included
+  std::vector<RECT> items;       // per entry, in the popup window's coordinates
+  std::vector<int> shortcutX;    // per entry, where its column's shortcut texts start
+  std::vector<int> columnLines;  // x of the etched line before each MFT_MENUBARBREAK column
 };
 PopupLayout LayoutPopup(HWND owner, HMENU menu);
 

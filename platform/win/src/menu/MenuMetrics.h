@@ -10,7 +10,7 @@ struct MenuMetrics {
   HFONT font = nullptr;      // the system's menu font: a sans face, 8 points (-11 pixels)
   HFONT boldFont = nullptr;  // the same face bold, for default entries
   int avgCharWidth = 0;
-  int textHeight = 0;  // tmHeight of the menu font
+  int textHeight = 0;   // tmHeight of the menu font
   int checkColumn = 0;  // room for a check mark or radio bullet left of the text
   int arrowColumn = 0;  // room for the submenu arrow right of the text
   int tabGap = 0;       // between an entry's label and its shortcut column

@@ -39,12 +39,10 @@ HMENU CreateStandardSystemMenu() {
     WPARAM command;
     const char* text;
   };
-  static constexpr Standard kEntries[] = {{SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"},
-                                          {SC_SIZE, "&Size"},         {SC_MINIMIZE, "Mi&nimize"},
-                                          {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
+  static constexpr Standard kEntries[] = {{SC_RESTORE, "&Restore"},    {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
+                                          {SC_MINIMIZE, "Mi&nimize"},  {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
                                           {SC_CLOSE, "&Close\tAlt+F4"}};
-  for (const Standard& e : kEntries)
-    AppendMenuA(menu, e.text ? MF_STRING : MF_SEPARATOR, e.command, e.text);
+  for (const Standard& e : kEntries) AppendMenuA(menu, e.text ? MF_STRING : MF_SEPARATOR, e.command, e.text);
   SetMenuDefaultItem(menu, static_cast<UINT>(SC_CLOSE), FALSE);
   FindMenu(menu)->system = true;
   return menu;

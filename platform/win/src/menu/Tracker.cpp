@@ -120,8 +120,10 @@ bool MenuTracker::OpenSubmenu(std::size_t level, bool selectFirst) {
   OffsetRect(&item, window.left, window.top);
   // Right of the parent with the first entries level; where there is no room, left of it,
   // or ending at the parent entry's bottom.
-  const Placement place{{window.right - kPopupFrame, item.top - kPopupFrame}, TPM_LEFTALIGN,
-                        window.left + kPopupFrame, item.bottom + kPopupFrame};
+  const Placement place{{window.right - kPopupFrame, item.top - kPopupFrame},
+                        TPM_LEFTALIGN,
+                        window.left + kPopupFrame,
+                        item.bottom + kPopupFrame};
   if (!ShowPopup(submenu, static_cast<WORD>(parent.selected), place)) return false;
   if (selectFirst) MoveSelection(m_popups.size() - 1, 1, -1);
   return true;
@@ -195,8 +197,7 @@ void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
   const RECT item = BarEntryScreenRect(index);
   // Below the entry; where there is no room, above it or ending at its right edge.
   const Placement place{{item.left, item.bottom}, TPM_LEFTALIGN, item.right, item.top};
-  if (ShowPopup(e->submenu, static_cast<WORD>(index), place) && selectFirst)
-    MoveSelection(0, 1, -1);
+  if (ShowPopup(e->submenu, static_cast<WORD>(index), place) && selectFirst) MoveSelection(0, 1, -1);
 }
 
 void MenuTracker::ExecuteBarEntry(int index) {

@@ -136,8 +136,8 @@ void MenuTracker::HandleChar(char ch) {
     return inBar ? SelectBarEntry(next, false, false) : Select(level, next);
   }
   const WORD flags = static_cast<WORD>((top ? MF_POPUP : 0) | (System() ? MF_SYSMENU : 0));
-  const LRESULT answer = SendMessageA(m_owner, WM_MENUCHAR, MAKEWPARAM(static_cast<BYTE>(ch), flags),
-                                      reinterpret_cast<LPARAM>(menu));
+  const LRESULT answer =
+      SendMessageA(m_owner, WM_MENUCHAR, MAKEWPARAM(static_cast<BYTE>(ch), flags), reinterpret_cast<LPARAM>(menu));
   const int position = LOWORD(static_cast<DWORD_PTR>(answer));
   switch (HIWORD(static_cast<DWORD_PTR>(answer))) {
     case MNC_EXECUTE:
