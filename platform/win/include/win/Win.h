@@ -9,3 +9,4 @@
 #include <win/Png.h>
 #include <win/Desktop.h>
 #include <win/WinResource.h>
+#include <win/ShellApi.h>
