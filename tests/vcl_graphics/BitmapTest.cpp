@@ -62,7 +62,7 @@ TEST(Bitmap, MonochromeConvertsWithTheBrushColourAsBackground) {
     TColor pixel;
     TColor expected;
   } cases[] = {
-      {clBlack, clBlack, clWhite}, {clBlack, clRed, clBlack}, {clBlack, clWhite, clBlack},
+      {clBlack, clBlack, clWhite}, {clBlack, clRed, clBlack},   {clBlack, clWhite, clBlack},
       {clWhite, clWhite, clWhite}, {clWhite, clBlack, clBlack}, {clRed, clRed, clWhite},
   };
   for (const Case& c : cases) {

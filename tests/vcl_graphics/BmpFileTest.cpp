@@ -21,8 +21,8 @@ void Put(Bytes& out, std::uint32_t value, int size) {
 
 // A BMP file as a writer would lay it out: file header, 40-byte info header, optional bit-field
 // masks, palette (0x00RRGGBB entries), then the rows exactly as given (each padded to 4 bytes).
-Bytes BmpFile(int bits, int width, int height, std::initializer_list<std::uint32_t> palette,
-              std::vector<Bytes> rows, std::uint32_t compression = 0, std::vector<std::uint32_t> masks = {}) {
+Bytes BmpFile(int bits, int width, int height, std::initializer_list<std::uint32_t> palette, std::vector<Bytes> rows,
+              std::uint32_t compression = 0, std::vector<std::uint32_t> masks = {}) {
   Bytes pixels;
   for (Bytes row : rows) {
     row.resize((row.size() + 3) / 4 * 4, 0);
@@ -73,23 +73,44 @@ std::vector<DepthCase> DepthCases() {
   // Palette entries are 0x00RRGGBB, so red is 0xFF0000 there.
   return {
       {"1-bit", BmpFile(1, 3, 2, {0x000000, 0xFFFFFF}, {{0b01000000}, {0b10100000}}), {{W, K, W}, {K, W, K}}, true},
-      {"1-bit coloured palette", BmpFile(1, 3, 2, {0xFF0000, 0x0000FF}, {{0b01000000}, {0b10100000}}),
-       {{B, R, B}, {R, B, R}}, false},
-      {"4-bit", BmpFile(4, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF}, {{0x21, 0x00}, {0x01, 0x20}}), {{R, G, B}, {B, G, R}},
+      {"1-bit coloured palette",
+       BmpFile(1, 3, 2, {0xFF0000, 0x0000FF}, {{0b01000000}, {0b10100000}}),
+       {{B, R, B}, {R, B, R}},
        false},
-      {"8-bit", BmpFile(8, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF}, {{2, 1, 0}, {0, 1, 2}}), {{R, G, B}, {B, G, R}}, false},
-      {"8-bit top-down", BmpFile(8, 3, -2, {0xFF0000, 0x00FF00, 0x0000FF}, {{0, 1, 2}, {2, 1, 0}}),
-       {{R, G, B}, {B, G, R}}, false},
-      {"16-bit 5-5-5", BmpFile(16, 3, 2, {}, {{0x1F, 0, 0xE0, 0x03, 0x00, 0x7C}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0}}),
-       {{R, G, B}, {B, G, R}}, false},
-      {"24-bit", BmpFile(24, 3, 2, {}, {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}),
-       {{R, G, B}, {B, G, R}}, false},
-      {"24-bit top-down", BmpFile(24, 3, -2, {}, {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {255, 0, 0, 0, 255, 0, 0, 0, 255}}),
-       {{R, G, B}, {B, G, R}}, false},
-      {"32-bit", BmpFile(32, 3, 2, {}, {{255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9}, {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0}}),
-       {{R, G, B}, {B, G, R}}, false},
-      {"32-bit bit fields", BmpFile(32, 3, 2, {}, {{0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}, {0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF}}, 3,
-       {0xFF000000, 0x00FF0000, 0x0000FF00}), {{B, G, R}, {R, G, B}}, false},
+      {"4-bit",
+       BmpFile(4, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF}, {{0x21, 0x00}, {0x01, 0x20}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"8-bit",
+       BmpFile(8, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF}, {{2, 1, 0}, {0, 1, 2}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"8-bit top-down",
+       BmpFile(8, 3, -2, {0xFF0000, 0x00FF00, 0x0000FF}, {{0, 1, 2}, {2, 1, 0}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"16-bit 5-5-5",
+       BmpFile(16, 3, 2, {}, {{0x1F, 0, 0xE0, 0x03, 0x00, 0x7C}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"24-bit",
+       BmpFile(24, 3, 2, {}, {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"24-bit top-down",
+       BmpFile(24, 3, -2, {}, {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {255, 0, 0, 0, 255, 0, 0, 0, 255}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"32-bit",
+       BmpFile(32, 3, 2, {}, {{255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9}, {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"32-bit bit fields",
+       BmpFile(32, 3, 2, {},
+               {{0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}, {0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF}}, 3,
+               {0xFF000000, 0x00FF0000, 0x0000FF00}),
+       {{B, G, R}, {R, G, B}},
+       false},
   };
 }
 
@@ -157,7 +178,14 @@ TEST(BmpFile, CorruptAndTruncatedFilesRaiseInvalidGraphicSayingWhy) {
       {"negative width", with(18, 0xFFFFFFFE, 4), "negative width -2"},
       {"offset past the end", with(10, 0x7FFFFFF0, 4), "truncated in the pixel data"},
       {"oversize", with(18, 100000, 4), "too large"},
-      {"too many pixels", [&] { Bytes b = with(18, 16384, 4); b[22] = 0; b[23] = 0x40; return b; }(), "too large"},
+      {"too many pixels",
+       [&] {
+         Bytes b = with(18, 16384, 4);
+         b[22] = 0;
+         b[23] = 0x40;
+         return b;
+       }(),
+       "too large"},
   };
   for (const Case& c : cases) {
     TBitmap bitmap;

@@ -10,10 +10,14 @@ TEST(Color, ColorToRGBResolvesSystemColoursAndKeepsTheRest) {
   struct Case {
     TColor color;
     int index;
-  } system[] = {{clMenu, win::COLOR_MENU},           {clMenuText, win::COLOR_MENUTEXT},
-                {clHighlight, win::COLOR_HIGHLIGHT}, {clHighlightText, win::COLOR_HIGHLIGHTTEXT},
-                {clBtnShadow, win::COLOR_BTNSHADOW}, {clBtnHighlight, win::COLOR_BTNHIGHLIGHT},
-                {clWindowText, win::COLOR_WINDOWTEXT}, {clInfoBk, win::COLOR_INFOBK}};
+  } system[] = {{clMenu, win::COLOR_MENU},
+                {clMenuText, win::COLOR_MENUTEXT},
+                {clHighlight, win::COLOR_HIGHLIGHT},
+                {clHighlightText, win::COLOR_HIGHLIGHTTEXT},
+                {clBtnShadow, win::COLOR_BTNSHADOW},
+                {clBtnHighlight, win::COLOR_BTNHIGHLIGHT},
+                {clWindowText, win::COLOR_WINDOWTEXT},
+                {clInfoBk, win::COLOR_INFOBK}};
   for (const Case& c : system) EXPECT_EQ(ColorToRGB(c.color), win::GetSysColor(c.index)) << std::hex << c.color;
   EXPECT_EQ(ColorToRGB(clMenu), 0xC0C0C0u);
   EXPECT_EQ(ColorToRGB(clHighlight), 0x800000u);
@@ -24,8 +28,9 @@ TEST(Color, IdentifiersConvertBothWays) {
   struct Case {
     TColor color;
     const char* ident;
-  } cases[] = {{clNavy, "clNavy"}, {clMenu, "clMenu"}, {clNone, "clNone"}, {clBtnHighlight, "clBtnHighlight"},
-               {clInfoBk, "clInfoBk"}, {clWhite, "clWhite"}, {clDefault, "clDefault"}};
+  } cases[] = {
+      {clNavy, "clNavy"},     {clMenu, "clMenu"},   {clNone, "clNone"},      {clBtnHighlight, "clBtnHighlight"},
+      {clInfoBk, "clInfoBk"}, {clWhite, "clWhite"}, {clDefault, "clDefault"}};
   for (const Case& c : cases) {
     String ident;
     EXPECT_TRUE(ColorToIdent(c.color, ident));

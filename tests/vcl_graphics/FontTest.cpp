@@ -35,9 +35,9 @@ TEST(Font, SizeAndHeightConvertAt96Dpi) {
 
 TEST(Font, EveryChangeFiresOnChangeAndAnUnchangedValueDoesNot) {
   std::function<void(TFont&)> changes[] = {
-      [](TFont& f) { f.SetName("Arial"); },          [](TFont& f) { f.SetHeight(-20); },
-      [](TFont& f) { f.SetSize(20); },               [](TFont& f) { f.SetColor(clRed); },
-      [](TFont& f) { f.SetStyle({fsBold}); },        [](TFont& f) { f.SetCharset(win::SYMBOL_CHARSET); },
+      [](TFont& f) { f.SetName("Arial"); },   [](TFont& f) { f.SetHeight(-20); },
+      [](TFont& f) { f.SetSize(20); },        [](TFont& f) { f.SetColor(clRed); },
+      [](TFont& f) { f.SetStyle({fsBold}); }, [](TFont& f) { f.SetCharset(win::SYMBOL_CHARSET); },
       [](TFont& f) { f.SetPitch(fpFixed); },
   };
   for (auto& change : changes) {

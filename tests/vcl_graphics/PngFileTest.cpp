@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <zlib.h>
 #include <vcl/Graphics.h>
 #include <vcl/Streams.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>

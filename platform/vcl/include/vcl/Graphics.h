@@ -16,8 +16,8 @@
 #include <vcl/Closure.h>
 #include <vcl/Sets.h>
 #include <vcl/Streams.h>
-#include <vcl/TypInfo.h>
 #include <vcl/System.h>
+#include <vcl/TypInfo.h>
 #include <win/WinDef.h>
 
 namespace vcl {

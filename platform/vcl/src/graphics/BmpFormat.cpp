@@ -89,8 +89,15 @@ Header ReadHeader(const Reader& in) {
   }
   if (h.width < 0) Fail("negative width " + std::to_string(h.width));
   switch (h.bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: Fail("unsupported bit depth " + std::to_string(h.bitCount));
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      break;
+    default:
+      Fail("unsupported bit depth " + std::to_string(h.bitCount));
   }
   bool bitfields = h.compression == kBiBitfields || h.compression == kBiAlphaBitfields;
   if (h.compression != kBiRgb && !(bitfields && (h.bitCount == 16 || h.bitCount == 32)))
@@ -100,7 +107,8 @@ Header ReadHeader(const Reader& in) {
 
   if (h.bitCount <= 8) {
     std::uint32_t limit = 1u << h.bitCount;
-    if (colorsUsed > limit) Fail(std::to_string(colorsUsed) + " palette entries for " + std::to_string(h.bitCount) + " bits");
+    if (colorsUsed > limit)
+      Fail(std::to_string(colorsUsed) + " palette entries for " + std::to_string(h.bitCount) + " bits");
     std::uint32_t count = colorsUsed ? colorsUsed : limit;
     const std::uint8_t* p = in.At(paletteAt, count * paletteEntrySize, "palette");
     for (std::uint32_t i = 0; i < count; ++i, p += paletteEntrySize)
@@ -122,12 +130,23 @@ void DecodeRows(const Header& h, const std::uint8_t* bits, std::size_t stride, R
     for (long long x = 0; x < h.width; ++x) {
       std::uint32_t pixel;
       switch (h.bitCount) {
-        case 1: pixel = (row[x / 8] >> (7 - x % 8)) & 1; break;
-        case 4: pixel = (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF; break;
-        case 8: pixel = row[x]; break;
-        case 16: pixel = row[2 * x] | (row[2 * x + 1] << 8); break;
-        case 24: pixel = row[3 * x] | (row[3 * x + 1] << 8) | (row[3 * x + 2] << 16); break;
-        default: pixel = row[4 * x] | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16) | (std::uint32_t{row[4 * x + 3]} << 24);
+        case 1:
+          pixel = (row[x / 8] >> (7 - x % 8)) & 1;
+          break;
+        case 4:
+          pixel = (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF;
+          break;
+        case 8:
+          pixel = row[x];
+          break;
+        case 16:
+          pixel = row[2 * x] | (row[2 * x + 1] << 8);
+          break;
+        case 24:
+          pixel = row[3 * x] | (row[3 * x + 1] << 8) | (row[3 * x + 2] << 16);
+          break;
+        default:
+          pixel = row[4 * x] | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16) | (std::uint32_t{row[4 * x + 3]} << 24);
       }
       if (h.bitCount <= 8) {
         if (pixel >= h.palette.size())
@@ -188,8 +207,8 @@ std::vector<std::uint8_t> WriteBmp(const Raster& raster) {
   Put32(out, offBits + imageSize);
   Put32(out, 0);
   Put32(out, offBits);
-  for (std::uint32_t v : {kInfoHeaderSize, static_cast<std::uint32_t>(raster.width),
-                          static_cast<std::uint32_t>(raster.height)})
+  for (std::uint32_t v :
+       {kInfoHeaderSize, static_cast<std::uint32_t>(raster.width), static_cast<std::uint32_t>(raster.height)})
     Put32(out, v);
   Put16(out, 1);
   Put16(out, bitCount);

@@ -6,7 +6,8 @@
 
 namespace vcl {
 
-TCanvas::TCanvas() : FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()), FPen(std::make_unique<TPen>()) {
+TCanvas::TCanvas()
+    : FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()), FPen(std::make_unique<TPen>()) {
   TNotifyEvent changed(this, &TCanvas::ToolChanged);
   FFont->OnChange = changed;
   FBrush->OnChange = changed;

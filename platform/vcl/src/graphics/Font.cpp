@@ -65,8 +65,7 @@ win::HFONT TFont::Handle() {
 
 void TFont::SetHandle(win::HFONT Value) {
   win::LOGFONTA log{};
-  if (Value && win::GetObjectA(Value, sizeof log, &log) != sizeof log)
-    throw EInvalidGraphic("Invalid font handle");
+  if (Value && win::GetObjectA(Value, sizeof log, &log) != sizeof log) throw EInvalidGraphic("Invalid font handle");
   if (Value) {
     FName = String(log.lfFaceName, strnlen(log.lfFaceName, win::LF_FACESIZE));
     FHeight = log.lfHeight;
