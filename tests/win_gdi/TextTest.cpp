@@ -4,8 +4,14 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "GdiFixture.h"
 
@@ -68,25 +74,105 @@ TEST(Fonts, HeightsFollowWindowsSignConvention) {
   }
 }
 
-TEST(Fonts, TrueTypeFlagReflectsTheFaceActuallyUsed) {
+TEST(Fonts, TrueTypeFlagMarksExactlyTheScalableFaces) {
+  struct Case {
+    const char* face;
+    LONG height;
+    LONG escapement;
+    bool scalable;
+    BYTE family;
+  };
+  const Case cases[] = {
+      {"Arial", -12, 0, true, FF_SWISS},           {"MS Sans Serif", -12, 0, true, FF_SWISS},
+      {"Times New Roman", -12, 0, true, FF_ROMAN}, {"Courier New", -12, 0, true, FF_MODERN},
+      {"Small Fonts", -9, 0, false, FF_SWISS},     {"Small Fonts", 14, 0, false, FF_SWISS},
+      {"Small Fonts", -9, 900, false, FF_SWISS},  // bitmap strikes turn by quarter turns
+      {"Small Fonts", -9, 450, true, FF_SWISS},   // other angles take the scalable fallback
+  };
   MemoryCanvas canvas(4, 4);
-  for (const char* face : {"Arial", "MS Sans Serif", "Times New Roman", "Courier New"}) {
-    SelectedFont f(canvas.dc(), MakeFont(face, -12));
+  for (const Case& c : cases) {
+    SelectedFont f(canvas.dc(), MakeFont(c.face, c.height, c.escapement));
     const BYTE flags = Metrics(canvas.dc()).tmPitchAndFamily;
-    EXPECT_TRUE(flags & TMPF_TRUETYPE) << face;
-    EXPECT_TRUE(flags & TMPF_VECTOR) << face;
+    const std::string label =
+        std::string(c.face) + " " + std::to_string(c.height) + " @" + std::to_string(c.escapement);
+    EXPECT_EQ((flags & TMPF_TRUETYPE) != 0, c.scalable) << label;
+    EXPECT_EQ((flags & TMPF_VECTOR) != 0, c.scalable) << label;
+    EXPECT_EQ(flags & 0xF0, c.family) << label;
   }
   SelectedFont mono(canvas.dc(), MakeFont("Courier New", -12));
   EXPECT_FALSE(Metrics(canvas.dc()).tmPitchAndFamily & TMPF_FIXED_PITCH);  // set means variable pitch
+  SelectedFont small(canvas.dc(), MakeFont("Small Fonts", -9));
+  EXPECT_TRUE(Metrics(canvas.dc()).tmPitchAndFamily & TMPF_FIXED_PITCH);  // a proportional face
 }
 
-TEST(Fonts, SmallFontsIsABitmapFaceWhenOneIsInstalled) {
+// "Small Fonts" comes in the bitmap face's fixed sizes: each height takes the nearest
+// strike, a negative height measured against the em, a positive one against the cell.
+TEST(Fonts, SmallFontsTakesTheNearestStrike) {
   MemoryCanvas canvas(4, 4);
-  SelectedFont f(canvas.dc(), MakeFont("Small Fonts", -9));
-  const bool trueType = Metrics(canvas.dc()).tmPitchAndFamily & TMPF_TRUETYPE;
-  // Which way this goes depends on the machine's fonts; the flag must match the face.
-  const bool bitmapFaceInstalled = std::system("fc-list :scalable=false | grep -q .") == 0;
-  EXPECT_EQ(trueType, !bitmapFaceInstalled);
+  const auto metricsFor = [&](LONG height) {
+    SelectedFont f(canvas.dc(), MakeFont("Small Fonts", height));
+    return Metrics(canvas.dc());
+  };
+  constexpr LONG kLow = 4;
+  constexpr LONG kHigh = 30;
+  std::map<LONG, LONG> emFor;    // asked character height -> strike em
+  std::map<LONG, LONG> cellFor;  // asked cell height -> strike cell
+  std::set<LONG> ems;
+  std::set<LONG> cells;
+  for (LONG h = kLow; h <= kHigh; ++h) {
+    const TEXTMETRICA byEm = metricsFor(-h);
+    ASSERT_FALSE(byEm.tmPitchAndFamily & TMPF_TRUETYPE) << "no bitmap face for Small Fonts (xfonts-75dpi)";
+    EXPECT_EQ(byEm.tmHeight, byEm.tmAscent + byEm.tmDescent);
+    EXPECT_GT(byEm.tmAscent, 0);
+    EXPECT_GE(byEm.tmInternalLeading, 0);
+    emFor[h] = byEm.tmHeight - byEm.tmInternalLeading;
+    ems.insert(emFor[h]);
+    cellFor[h] = metricsFor(h).tmHeight;
+    cells.insert(cellFor[h]);
+  }
+  // Fixed sizes: several strikes, but far fewer than the heights asked for.
+  EXPECT_GE(ems.size(), 3u);
+  EXPECT_LT(ems.size(), static_cast<std::size_t>(kHigh - kLow) / 2);
+  const auto nearest = [](const std::set<LONG>& sizes, LONG want) {
+    LONG best = *sizes.begin();
+    for (LONG s : sizes)
+      if (std::abs(s - want) < std::abs(best - want)) best = s;  // ascending: ties keep the smaller
+    return best;
+  };
+  for (LONG h = kLow; h <= kHigh; ++h) {
+    EXPECT_EQ(emFor[h], nearest(ems, h)) << "lfHeight " << -h;
+    EXPECT_EQ(cellFor[h], nearest(cells, h)) << "lfHeight " << h;
+  }
+  for (LONG em : ems) {
+    if (em >= kLow && em <= kHigh) {
+      EXPECT_EQ(emFor[em], em) << "a strike's own em is an exact hit";
+    }
+  }
+  const TEXTMETRICA byDefault = metricsFor(0);
+  EXPECT_EQ(byDefault.tmHeight - byDefault.tmInternalLeading, nearest(ems, 12));
+}
+
+// With no bitmap face installed, "Small Fonts" is the scalable fallback and says so. The
+// child process sees fontconfig's TrueType directories only.
+TEST(Fonts, SmallFontsFallsBackToAScalableFaceWithoutABitmapFace) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string config = testing::TempDir() + "xev-truetype-only.conf";
+  {
+    std::ofstream out(config);
+    out << "<fontconfig><dir>/usr/share/fonts/truetype</dir></fontconfig>\n";
+  }
+  EXPECT_EXIT(
+      {
+        setenv("FONTCONFIG_FILE", config.c_str(), 1);
+        MemoryCanvas canvas(4, 4);
+        SelectedFont f(canvas.dc(), MakeFont("Small Fonts", -9));
+        TEXTMETRICA tm{};
+        const bool ok = GetTextMetricsA(canvas.dc(), &tm) && (tm.tmPitchAndFamily & TMPF_TRUETYPE) &&
+                        tm.tmHeight - tm.tmInternalLeading == 9;  // scalable: the exact em
+        std::exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  std::remove(config.c_str());
 }
 
 TEST(Fonts, LongFaceNamesAreCutSafely) {
@@ -104,22 +190,86 @@ TEST(Fonts, LongFaceNamesAreCutSafely) {
 }
 
 TEST(Text, ExtentBoundsTheInkOfTextOut) {
-  MemoryCanvas canvas(200, 40);
-  SelectedFont f(canvas.dc(), MakeFont("MS Sans Serif", -11));
-  SIZE size{};
-  ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc(), "Hello World", 11, &size));
-  SIZE shorter{};
-  GetTextExtentPoint32A(canvas.dc(), "Hello", 5, &shorter);
-  EXPECT_GT(size.cx, shorter.cx);
-  EXPECT_EQ(size.cy, Metrics(canvas.dc()).tmHeight);
-  SetBkMode(canvas.dc(), TRANSPARENT);
-  ASSERT_TRUE(TextOutA(canvas.dc(), 10, 5, "Hello World", 11));
-  const RECT ink = canvas.Ink(kWhite);
-  EXPECT_GE(ink.left, 10);
-  EXPECT_LE(ink.right, 10 + size.cx);
-  EXPECT_GT(ink.right, 10 + size.cx - 4);
-  EXPECT_GE(ink.top, 5);
-  EXPECT_LE(ink.bottom, 5 + size.cy);
+  struct Case {
+    const char* face;
+    LONG height;
+  };
+  for (const Case& c : {Case{"MS Sans Serif", -11}, Case{"Small Fonts", -9}, Case{"Small Fonts", -12}}) {
+    const std::string label = std::string(c.face) + " " + std::to_string(c.height);
+    MemoryCanvas canvas(200, 40);
+    SelectedFont f(canvas.dc(), MakeFont(c.face, c.height));
+    const TEXTMETRICA tm = Metrics(canvas.dc());
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc(), "Hello World", 11, &size)) << label;
+    SIZE shorter{};
+    GetTextExtentPoint32A(canvas.dc(), "Hello", 5, &shorter);
+    EXPECT_GT(size.cx, shorter.cx) << label;
+    EXPECT_EQ(size.cy, tm.tmHeight) << label;
+    EXPECT_GT(size.cx, 11 * tm.tmAveCharWidth / 2) << label;
+    EXPECT_LE(size.cx, 11 * tm.tmMaxCharWidth) << label;
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    ASSERT_TRUE(TextOutA(canvas.dc(), 10, 5, "Hello World", 11)) << label;
+    const RECT ink = canvas.Ink(kWhite);
+    EXPECT_GE(ink.left, 10) << label;
+    EXPECT_LE(ink.right, 10 + size.cx) << label;
+    EXPECT_GT(ink.right, 10 + size.cx - 4) << label;
+    EXPECT_GE(ink.top, 5) << label;
+    EXPECT_LE(ink.bottom, 5 + size.cy) << label;
+    // Real glyphs: the capitals reach most of the em, and the strokes are more than dots.
+    const LONG em = tm.tmHeight - tm.tmInternalLeading;
+    EXPECT_GE(ink.bottom - ink.top, em * 2 / 3) << label;
+    int inked = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = 0; x < canvas.width(); ++x) inked += canvas.At(x, y) != kWhite;
+    EXPECT_GT(inked, 4 * 11) << label;
+  }
+}
+
+// A bitmap face turns pixel for pixel: its text at a quarter turn is exactly the upright
+// text's pixels turned about the reference point.
+TEST(Text, SmallFontsTurnsByQuarterTurnsExactly) {
+  using Pixels = std::set<std::pair<int, int>>;
+  const auto draw = [](LONG escapement, int x, int y) {
+    MemoryCanvas canvas(120, 120);
+    SelectedFont f(canvas.dc(), MakeFont("Small Fonts", -9, escapement));
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    EXPECT_TRUE(TextOutA(canvas.dc(), x, y, "Rotate gy", 9));
+    Pixels pixels;
+    for (int py = 0; py < canvas.height(); ++py)
+      for (int px = 0; px < canvas.width(); ++px)
+        if (canvas.At(px, py) != kWhite) pixels.insert({px - x, py - y});  // relative to the reference point
+    return pixels;
+  };
+  const Pixels upright = draw(0, 10, 10);
+  ASSERT_GT(upright.size(), 20u);
+  struct Case {
+    LONG escapement;
+    int x, y;
+    std::pair<int, int> (*turn)(int a, int b);  // an upright pixel's offset to the turned one's
+  };
+  const Case cases[] = {
+      {900, 10, 110,
+       [](int a, int b) {
+         return std::pair{b, -a - 1};
+       }},
+      {1800, 110, 110,
+       [](int a, int b) {
+         return std::pair{-a - 1, -b - 1};
+       }},
+      {2700, 110, 10,
+       [](int a, int b) {
+         return std::pair{-b - 1, a};
+       }},
+      {-900, 110, 10,
+       [](int a, int b) {
+         return std::pair{-b - 1, a};
+       }},
+  };
+  for (const Case& c : cases) {
+    Pixels expected;
+    for (const auto& [a, b] : upright) expected.insert(c.turn(a, b));
+    EXPECT_EQ(draw(c.escapement, c.x, c.y), expected) << "escapement " << c.escapement;
+  }
 }
 
 TEST(Text, OpaqueModeFillsTheCellWithTheBackgroundColour) {

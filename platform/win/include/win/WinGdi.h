@@ -17,10 +17,22 @@
 //     "Arial", "MS Sans Serif", "System"   -> Liberation Sans (Arial's metrics)
 //     "Times New Roman", "MS Serif"        -> Liberation Serif
 //     "Courier New", "Courier"             -> Liberation Mono
-//     "Small Fonts"                        -> the first non-scalable (bitmap) face fontconfig
-//                                             knows; without one, DejaVu Sans (then the text
-//                                             metrics report it as the TrueType face it is)
-//   Other names go to fontconfig as they are. Text is drawn crisp (1-bit glyphs, no
+//     "Small Fonts"                        -> a bitmap (non-scalable) face: Helvetica from
+//                                             xfonts-75dpi, else the first proportional bitmap
+//                                             family by name, else any bitmap family; without
+//                                             one, DejaVu Sans
+//   Other names go to fontconfig as they are, through the system's configuration (which may
+//   reject bitmap faces); "Small Fonts" alone is looked up with a configuration of ours that
+//   accepts them, the system's own left unchanged. A bitmap face comes in fixed pixel sizes
+//   (strikes): "Small Fonts" takes the nearest strike, matching a negative lfHeight against
+//   the strike's em (tmHeight - tmInternalLeading), a positive one against its cell
+//   (tmHeight) and 0 as an em of 12; of two as near, the smaller. Its text metrics are the
+//   strike's own (so tmHeight may differ from the asked height), and tmPitchAndFamily has
+//   neither TMPF_TRUETYPE nor TMPF_VECTOR; the DejaVu fallback reports the TrueType face it
+//   is. Windows cannot rotate raster fonts. Here a bitmap face turns by quarter turns
+//   (escapement 900, 1800, 2700), pixel for pixel, with its metrics unchanged; for any other
+//   escapement "Small Fonts" takes the DejaVu fallback instead, which a caller sees as
+//   TMPF_TRUETYPE in GetTextMetricsA. Text is drawn crisp (1-bit glyphs, no
 //   antialiasing) unless win::xev::SetTextAntialiasing(true) asks for grey-scale coverage.
 //   Characters are Windows-1252; control characters advance by the face's default glyph but
 //   leave no ink.

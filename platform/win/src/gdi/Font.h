@@ -29,7 +29,8 @@ class RealizedFont {
   ~RealizedFont();
 
   const TEXTMETRICA& Metrics() const { return m_metrics; }
-  // Glyphs are rotated by the font's escapement; their advances are not.
+  // Glyphs are rotated by the font's escapement (a bitmap face's pixels by nearest
+  // neighbour, exact at quarter turns); their advances are not.
   const Glyph& GlyphFor(unsigned char c);
   int TextWidth(const char* text, int length);
   int Escapement() const { return m_escapement; }
@@ -39,7 +40,8 @@ class RealizedFont {
 
  private:
   struct Face;
-  RealizedFont(std::unique_ptr<Face> face, const LOGFONTA& log, bool antialias);
+  // `strike` is the fixed size to select in a bitmap face.
+  RealizedFont(std::unique_ptr<Face> face, int strike, const LOGFONTA& log, bool antialias);
 
   std::unique_ptr<Face> m_face;
   TEXTMETRICA m_metrics{};
@@ -51,14 +53,17 @@ class RealizedFont {
   std::array<std::unique_ptr<Glyph>, 256> m_glyphs;
 };
 
-// The font file a LOGFONTA's face name, weight and slant come to, after the substitution
-// table of WinGdi.h; `index` is the face within the file.
+// A font file and the face within it.
 struct FontFile {
   std::string path;
   int index = 0;
   std::string family;
 };
-FontFile MatchFontFile(const LOGFONTA& log);
+// The files a LOGFONTA's face name, weight, slant and escapement come to, after the
+// substitution table of WinGdi.h: one scalable face, or the strikes of a bitmap face (one
+// file per pixel size, smallest first), among which RealizedFont takes the nearest to the
+// asked height. Empty when fontconfig finds nothing.
+std::vector<FontFile> MatchFontFiles(const LOGFONTA& log);
 
 bool TextAntialiasing();
 

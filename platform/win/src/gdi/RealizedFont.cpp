@@ -3,9 +3,13 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Font.h"
 
@@ -56,6 +60,91 @@ void SinCos(int tenths, double* s, double* c) {
   *c = std::cos(r);
 }
 
+struct StrikeSize {
+  int em;    // pixels per em
+  int cell;  // ascent plus descent
+};
+
+// The fixed sizes of a font file; none for a scalable face. Each file is opened once.
+const std::vector<StrikeSize>& StrikeSizes(FT_Library library, const FontFile& file) {
+  static std::map<std::pair<std::string, int>, std::vector<StrikeSize>> cache;
+  const auto [it, added] = cache.try_emplace({file.path, file.index});
+  FT_Face face = nullptr;
+  if (added && FT_New_Face(library, file.path.c_str(), file.index, &face) == 0) {
+    if (!FT_IS_SCALABLE(face))
+      for (int i = 0; i < face->num_fixed_sizes; ++i) {
+        const FT_Bitmap_Size& size = face->available_sizes[i];
+        it->second.push_back(
+            StrikeSize{size.y_ppem ? static_cast<int>((size.y_ppem + 32) >> 6) : size.height, size.height});
+      }
+    FT_Done_Face(face);
+  }
+  return it->second;
+}
+
+struct StrikeChoice {
+  std::size_t file;
+  int strike;
+};
+
+// The strike nearest to a LOGFONTA height among the files' fixed sizes: a character height
+// (negative) against the strike's em, a cell height (positive) against its ascent plus
+// descent, 0 as the default character height. Of two as near, the smaller, so that the text
+// keeps within the asked height. None when the files are scalable.
+std::optional<StrikeChoice> NearestStrike(FT_Library library, const std::vector<FontFile>& files, LONG height) {
+  const int want = height < 0 ? -height : height > 0 ? height : kDefaultEm;
+  std::optional<StrikeChoice> best;
+  std::pair<int, int> bestRank;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const std::vector<StrikeSize>& sizes = StrikeSizes(library, files[f]);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      const int measure = height > 0 ? sizes[i].cell : sizes[i].em;
+      const std::pair<int, int> rank{std::abs(measure - want), measure};
+      if (!best || rank < bestRank) {
+        best = StrikeChoice{f, static_cast<int>(i)};
+        bestRank = rank;
+      }
+    }
+  }
+  return best;
+}
+
+// A bitmap glyph turned by `tenths` of a degree about the pen position, by nearest neighbour:
+// each target pixel takes the source pixel under its centre, which is exact at quarter turns.
+void RotateBitmapGlyph(Glyph* glyph, int tenths) {
+  if (glyph->width == 0 || glyph->rows == 0) return;
+  double s = 0;
+  double c = 1;
+  SinCos(tenths, &s, &c);
+  // Along the text (u) and down across it (d), as the painter lays out the run.
+  const double ux = c, uy = -s, dx = s, dy = c;
+  double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+  for (const double a : {glyph->left, glyph->left + glyph->width})
+    for (const double b : {glyph->top, glyph->top + glyph->rows}) {
+      const double x = a * ux + b * dx;
+      const double y = a * uy + b * dy;
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  Glyph turned;
+  turned.advance = glyph->advance;
+  turned.left = static_cast<int>(std::floor(minX + 1e-9));
+  turned.top = static_cast<int>(std::floor(minY + 1e-9));
+  turned.width = static_cast<int>(std::ceil(maxX - 1e-9)) - turned.left;
+  turned.rows = static_cast<int>(std::ceil(maxY - 1e-9)) - turned.top;
+  turned.coverage.assign(static_cast<std::size_t>(turned.width) * turned.rows, 0);
+  for (int row = 0; row < turned.rows; ++row)
+    for (int col = 0; col < turned.width; ++col) {
+      const double x = turned.left + col + 0.5;
+      const double y = turned.top + row + 0.5;
+      const int sc = static_cast<int>(std::floor(x * ux + y * uy - glyph->left));
+      const int sr = static_cast<int>(std::floor(x * dx + y * dy - glyph->top));
+      if (sc >= 0 && sc < glyph->width && sr >= 0 && sr < glyph->rows)
+        turned.coverage[static_cast<std::size_t>(row) * turned.width + col] =
+            glyph->coverage[static_cast<std::size_t>(sr) * glyph->width + sc];
+    }
+  *glyph = std::move(turned);
+}
+
 }  // namespace
 
 bool TextAntialiasing() { return g_antialias; }
@@ -71,23 +160,30 @@ RealizedFont* RealizedFont::For(const LOGFONTA& log) {
   // The library first, so that it outlives the cache of faces made from it.
   FT_Library library = Library();
   if (!library) return nullptr;
-  const FontFile file = MatchFontFile(log);
-  const auto key = std::make_tuple(file.path, file.index, log.lfHeight, log.lfWeight, log.lfItalic, log.lfEscapement,
-                                   g_antialias, log.lfUnderline, log.lfStrikeOut, log.lfCharSet);
+  const std::vector<FontFile> files = MatchFontFiles(log);
+  if (files.empty()) return nullptr;
+  const FontFile* file = &files.front();
+  int strike = 0;
+  if (const std::optional<StrikeChoice> choice = NearestStrike(library, files, log.lfHeight)) {
+    file = &files[choice->file];
+    strike = choice->strike;
+  }
+  const auto key = std::make_tuple(file->path, file->index, strike, log.lfHeight, log.lfWeight, log.lfItalic,
+                                   log.lfEscapement, g_antialias, log.lfUnderline, log.lfStrikeOut, log.lfCharSet);
   static std::map<decltype(key), std::unique_ptr<RealizedFont>> cache;
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
   auto face = std::make_unique<Face>();
-  if (FT_New_Face(library, file.path.c_str(), file.index, &face->face)) return nullptr;
-  std::unique_ptr<RealizedFont> font(new RealizedFont(std::move(face), log, g_antialias));
-  font->m_metrics.tmPitchAndFamily |= file.family.find("Serif") != std::string::npos  ? FF_ROMAN
-                                      : file.family.find("Mono") != std::string::npos ? FF_MODERN
-                                                                                      : FF_SWISS;
+  if (FT_New_Face(library, file->path.c_str(), file->index, &face->face)) return nullptr;
+  std::unique_ptr<RealizedFont> font(new RealizedFont(std::move(face), strike, log, g_antialias));
+  font->m_metrics.tmPitchAndFamily |= file->family.find("Serif") != std::string::npos  ? FF_ROMAN
+                                      : file->family.find("Mono") != std::string::npos ? FF_MODERN
+                                                                                       : FF_SWISS;
   return cache.emplace(key, std::move(font)).first->second.get();
 }
 
 RealizedFont::~RealizedFont() = default;
 
-RealizedFont::RealizedFont(std::unique_ptr<Face> holder, const LOGFONTA& log, bool antialias)
+RealizedFont::RealizedFont(std::unique_ptr<Face> holder, int strike, const LOGFONTA& log, bool antialias)
     : m_face(std::move(holder)), m_escapement(log.lfEscapement), m_antialias(antialias) {
   FT_Face face = m_face->face;
   TEXTMETRICA& tm = m_metrics;
@@ -117,16 +213,12 @@ RealizedFont::RealizedFont(std::unique_ptr<Face> holder, const LOGFONTA& log, bo
     m_strikeOffset = os2 ? Round(os2->yStrikeoutPosition * scale) : tm.tmAscent / 3;
     if (FT_IS_SFNT(face)) tm.tmPitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
   } else {
-    // A bitmap face has fixed strikes: the nearest to the asked height.
-    const int want = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight > 0 ? log.lfHeight : kDefaultEm;
-    int best = 0;
-    for (int i = 1; i < face->num_fixed_sizes; ++i)
-      if (std::abs(face->available_sizes[i].height - want) < std::abs(face->available_sizes[best].height - want))
-        best = i;
-    if (face->num_fixed_sizes > 0) FT_Select_Size(face, best);
+    // A bitmap face in the strike NearestStrike chose: its metrics are the strike's own.
+    if (strike >= 0 && strike < face->num_fixed_sizes) FT_Select_Size(face, strike);
     tm.tmAscent = static_cast<LONG>(face->size->metrics.ascender >> 6);
     tm.tmDescent = static_cast<LONG>(-face->size->metrics.descender >> 6);
     tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - face->size->metrics.y_ppem);
     tm.tmMaxCharWidth = static_cast<LONG>(face->size->metrics.max_advance >> 6);
     m_strikeOffset = tm.tmAscent / 3;
   }
@@ -182,6 +274,8 @@ const Glyph& RealizedFont::GlyphFor(unsigned char c) {
               mono ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 255 : 0) : row[x];
         }
       }
+      // FreeType transforms outlines only: a bitmap face's pixels are turned here.
+      if (m_escapement % 3600 != 0 && !FT_IS_SCALABLE(face)) RotateBitmapGlyph(glyph.get(), m_escapement);
     }
   }
   m_glyphs[c] = std::move(glyph);
