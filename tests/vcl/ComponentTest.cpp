@@ -62,9 +62,10 @@ TEST_F(OwnershipTest, OwnerListsItsComponentsInOrderAndFreesThemLastFirst) {
 
   Form.reset();
   // Each destructor runs before the owned components go, and those go last created first.
-  std::vector<TEvent> expected = {
-      {"Form", "destroyed", opRemove}, {"B", "destroyed", opRemove}, {"A", "destroyed", opRemove},
-      {"A1", "destroyed", opRemove}};
+  std::vector<TEvent> expected = {{"Form", "destroyed", opRemove},
+                                  {"B", "destroyed", opRemove},
+                                  {"A", "destroyed", opRemove},
+                                  {"A1", "destroyed", opRemove}};
   EXPECT_EQ(Journal, expected);
 }
 

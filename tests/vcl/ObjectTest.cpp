@@ -69,9 +69,7 @@ TEST(Object, ObjectsNotMadeWithNewKnowTheirClassOnceBuilt) {
   EXPECT_EQ(local.ClassName(), "TOther");
 }
 
-TEST(Object, AClassWithoutItsDeclarationIsRefused) {
-  EXPECT_THROW(new TUndeclared(nullptr), EInvalidOperation);
-}
+TEST(Object, AClassWithoutItsDeclarationIsRefused) { EXPECT_THROW(new TUndeclared(nullptr), EInvalidOperation); }
 
 TEST(Object, CheckedCast) {
   std::unique_ptr<TProbe> p(new TDerivedProbe(nullptr));

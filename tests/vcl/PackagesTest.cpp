@@ -111,10 +111,16 @@ TEST(Vcl40Package, IsRegisteredAndLoads) {
   auto names = RegisteredPackages();
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.front(), "Vcl40");
+  // A program may have loaded the class library as it started.
+  win::HMODULE before = GetPackageHandle("Vcl40");
   win::HMODULE vcl = LoadPackage("Vcl40");
+  if (before) {
+    EXPECT_EQ(vcl, before);
+  }
   EXPECT_EQ(static_cast<TClass>(FindClass("TComponent")), TComponent::ClassInfo());
   UnloadPackage(vcl);
-  EXPECT_EQ(GetClass("TComponent"), nullptr);
+  EXPECT_EQ(GetPackageHandle("Vcl40"), before);
+  EXPECT_EQ(GetClass("TComponent") != nullptr, before != nullptr);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace {
 
 // Every key of the table, by code and name.
 std::vector<std::pair<Word, String>> KeyTable() {
-  std::vector<std::pair<Word, String>> keys = {
-      {0x08, "BkSp"}, {0x09, "Tab"},  {0x0D, "Enter"}, {0x1B, "Esc"},   {0x20, "Space"}, {0x21, "PgUp"},
-      {0x22, "PgDn"}, {0x23, "End"},  {0x24, "Home"},  {0x25, "Left"},  {0x26, "Up"},    {0x27, "Right"},
-      {0x28, "Down"}, {0x2D, "Ins"},  {0x2E, "Del"},   {0x6A, "Num *"}, {0x6B, "Num +"}, {0x6D, "Num -"},
-      {0x6E, "Num Del"}, {0x6F, "Num /"}};
+  std::vector<std::pair<Word, String>> keys = {{0x08, "BkSp"},  {0x09, "Tab"},   {0x0D, "Enter"},   {0x1B, "Esc"},
+                                               {0x20, "Space"}, {0x21, "PgUp"},  {0x22, "PgDn"},    {0x23, "End"},
+                                               {0x24, "Home"},  {0x25, "Left"},  {0x26, "Up"},      {0x27, "Right"},
+                                               {0x28, "Down"},  {0x2D, "Ins"},   {0x2E, "Del"},     {0x6A, "Num *"},
+                                               {0x6B, "Num +"}, {0x6D, "Num -"}, {0x6E, "Num Del"}, {0x6F, "Num /"}};
   for (char c = '0'; c <= '9'; ++c) keys.push_back({static_cast<Word>(c), String(1, c)});
   for (char c = 'A'; c <= 'Z'; ++c) keys.push_back({static_cast<Word>(c), String(1, c)});
   for (int i = 0; i < 10; ++i) keys.push_back({static_cast<Word>(0x60 + i), "Num " + IntToStr(i)});
@@ -64,9 +64,9 @@ TEST(ShortCut, ReadingText) {
     const char* Text;
     TShortCut Value;
   } cases[] = {
-      {"ctrl+s", 0x4053},        {"Alt+Ctrl+Del", 0xC02E},  {"Num +", 0x6B},  {"Ctrl+Num +", 0x406B},
-      {"", 0},                   {"Ctrl+", 0},              {"Ctrl+Foo", 0},  {"Meta+A", 0},
-      {"Ctrl S", 0},             {"F25", 0},                {"Shift+Shift", 0},
+      {"ctrl+s", 0x4053}, {"Alt+Ctrl+Del", 0xC02E}, {"Num +", 0x6B}, {"Ctrl+Num +", 0x406B}, {"", 0},
+      {"Ctrl+", 0},       {"Ctrl+Foo", 0},          {"Meta+A", 0},   {"Ctrl S", 0},          {"F25", 0},
+      {"Shift+Shift", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToShortCut(c.Text), c.Value) << c.Text;
 }

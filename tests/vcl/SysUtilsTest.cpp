@@ -30,8 +30,14 @@ TEST(SysUtils, IntegerConversion) {
   struct Case {
     const char* Text;
     Integer Value;
-  } good[] = {{"0", 0}, {"-17", -17}, {"  +5", 5}, {"$FF", 255}, {"0x10", 16}, {"$FFFFFFFF", -1},
-              {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+  } good[] = {{"0", 0},
+              {"-17", -17},
+              {"  +5", 5},
+              {"$FF", 255},
+              {"0x10", 16},
+              {"$FFFFFFFF", -1},
+              {"2147483647", 2147483647},
+              {"-2147483648", -2147483647 - 1}};
   for (const Case& c : good) EXPECT_EQ(StrToInt(c.Text), c.Value) << c.Text;
   for (const char* bad : {"", "-", "12a", "1 ", "2147483648", "$", "0x"}) {
     EXPECT_THROW(StrToInt(bad), EConvertError) << bad;

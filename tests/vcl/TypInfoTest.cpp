@@ -86,9 +86,14 @@ class TDerivedSample : public TSample {
   XEV_CLASS(TDerivedSample, TSample)
   static void DescribeProperties(TPropertyListBuilder& B) {
     B.Property("Extra", &TDerivedSample::Extra, &TDerivedSample::SetExtra);
-    B.Property("Checked", &TSample::Checked, &TSample::SetChecked).Default(true);
+    B.Property("Checked", &TSample::Checked, &TDerivedSample::SetCheckedCounting).Default(true);
   }
   using TSample::TSample;
+  void SetCheckedCounting(bool Value) {
+    ++CheckedWrites;
+    SetChecked(Value);
+  }
+  int CheckedWrites = 0;
   const String& Extra() const { return FExtra; }
   void SetExtra(const String& Value) { FExtra = Value; }
 
@@ -128,6 +133,9 @@ TEST(TypInfo, DeclarationOrderBaseFirstAndInheritedPlacesKept) {
   ASSERT_NE(checked, nullptr);
   EXPECT_EQ(checked->Default(), 1);
   EXPECT_EQ(GetPropInfo(TSample::ClassInfo(), "Checked")->Default(), 0);
+  SetOrdProp(&quiet, "Checked", 1);  // through the accessor published last
+  EXPECT_EQ(quiet.CheckedWrites, 1);
+  EXPECT_TRUE(quiet.Checked());
   EXPECT_EQ(GetPropInfo(&quiet, "Missing"), nullptr);
 }
 
@@ -137,11 +145,11 @@ TEST(TypInfo, KindsAndTypes) {
     const char* Name;
     TTypeKind Kind;
     const char* Type;
-  } cases[] = {{"Caption", tkString, "String"},      {"Checked", tkEnumeration, "Boolean"},
-               {"Align", tkEnumeration, "TAlign"},   {"BorderIcons", tkSet, "set of TBorderIcon"},
-               {"Color", tkInteger, "TColor"},       {"Width", tkInteger, "Byte"},
-               {"Font", tkClass, "TFontish"},        {"Buddy", tkClass, "TComponent"},
-               {"OnClick", tkMethod, "method"},      {"Tag", tkInteger, "Integer"}};
+  } cases[] = {{"Caption", tkString, "String"},    {"Checked", tkEnumeration, "Boolean"},
+               {"Align", tkEnumeration, "TAlign"}, {"BorderIcons", tkSet, "set of TBorderIcon"},
+               {"Color", tkInteger, "TColor"},     {"Width", tkInteger, "Byte"},
+               {"Font", tkClass, "TFontish"},      {"Buddy", tkClass, "TComponent"},
+               {"OnClick", tkMethod, "method"},    {"Tag", tkInteger, "Integer"}};
   for (const Case& c : cases) {
     const TPropInfo* p = GetPropInfo(&s, c.Name);
     ASSERT_NE(p, nullptr) << c.Name;

@@ -71,13 +71,13 @@ class TClosure<R(A...)> {
   TClosure(std::nullptr_t) {}
 
   template <class C, class M>
-    requires std::is_base_of_v<M, C>
-  TClosure(C* Object, R (M::*Member)(A...)) : FCode(CodeOf(Member)), FData(static_cast<M*>(Object)) {}
+  requires std::is_base_of_v<M, C> TClosure(C* Object, R (M::*Member)(A...))
+      : FCode(CodeOf(Member)), FData(static_cast<M*>(Object)) {}
 
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, TClosure> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-             !std::is_pointer_v<std::decay_t<F>> && std::is_invocable_r_v<R, std::decay_t<F>&, A...>)
-  TClosure(F&& Callable) {
+  requires(!std::is_same_v<std::decay_t<F>, TClosure> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+           !std::is_pointer_v<std::decay_t<F>> && std::is_invocable_r_v<R, std::decay_t<F>&, A...>)
+      TClosure(F&& Callable) {
     using Fn = std::decay_t<F>;
     auto held = std::make_shared<Fn>(std::forward<F>(Callable));
     FCode.Entry = reinterpret_cast<TClosureCode::TEntry>(&CallCallable<Fn>);

@@ -81,7 +81,8 @@ class TObject {
   static void DescribeProperties(TPropertyListBuilder&) {}
 
   TObject();
-  TObject(const TObject& Other) : FClass(Other.FClass) {}
+  // A copy is an object of its own static class, not of the class it was copied from.
+  TObject(const TObject&) : TObject() {}
   TObject& operator=(const TObject&) { return *this; }
   virtual ~TObject() = default;
 
@@ -123,7 +124,8 @@ TObject* CreateInstance(TComponent* Owner) {
 
 template <class T, class Parent>
 TMetaClass::TFactory FactoryOf() {
-  if constexpr (!std::is_abstract_v<T> && (std::is_constructible_v<T, TComponent*> || std::is_default_constructible_v<T>))
+  if constexpr (!std::is_abstract_v<T> &&
+                (std::is_constructible_v<T, TComponent*> || std::is_default_constructible_v<T>))
     return &CreateInstance<T>;
   else
     return nullptr;
@@ -189,12 +191,6 @@ class TClassOf {
   TClassOf(TClass Class) : FClass(Class) {
     if (Class && !Class->InheritsFrom(T::ClassInfo())) detail::RaiseInvalidCast();
   }
-  template <ObjectClass U>
-    requires std::is_base_of_v<T, U>
-  static TClassOf Of() {
-    return TClassOf(U::ClassInfo());
-  }
-
   T* Create(TComponent* Owner = nullptr) const { return static_cast<T*>(Get()->Create(Owner)); }
   TClass Get() const {
     if (!FClass) detail::RaiseInvalidCast();

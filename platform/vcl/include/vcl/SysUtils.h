@@ -15,8 +15,8 @@ namespace vcl {
 class TFormatArg {
  public:
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>)
-  TFormatArg(T Value) : FValue(static_cast<std::int64_t>(Value)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>) TFormatArg(T Value)
+      : FValue(static_cast<std::int64_t>(Value)) {}
   TFormatArg(const char* Value) : FValue(String(Value ? Value : "")) {}
   TFormatArg(std::string_view Value) : FValue(String(Value)) {}
   TFormatArg(const String& Value) : FValue(Value) {}

@@ -48,9 +48,9 @@ struct TTypeInfo {
   String Name;
   Int64 MinValue = 0;  // integer range; an enumeration's is 0 .. value count - 1
   Int64 MaxValue = 0;
-  std::vector<String> Names;                   // enumeration: the value names in value order
-  const TTypeInfo* CompType = nullptr;         // set: the element enumeration
-  TClass ClassType = nullptr;                  // class: the declared class
+  std::vector<String> Names;                  // enumeration: the value names in value order
+  const TTypeInfo* CompType = nullptr;        // set: the element enumeration
+  TClass ClassType = nullptr;                 // class: the declared class
   const std::type_info* Signature = nullptr;  // method: the closure's signature
 };
 
@@ -84,11 +84,11 @@ TIntToIdent FindIntToIdent(const TTypeInfo* IntegerType);
 
 // Describes an enumeration (a plain enum with the values 0, 1, 2 ...) for reflection; written once
 // in the enumeration's namespace: XEV_ENUM_TYPEINFO(TXEVMenuBreak, mbNone, mbBreak, mbBarBreak)
-#define XEV_ENUM_TYPEINFO(Enum, ...)                                                                      \
-  inline const ::vcl::TTypeInfo* TypeInfoOf(std::type_identity<Enum>) {                                   \
+#define XEV_ENUM_TYPEINFO(Enum, ...)                                                                        \
+  inline const ::vcl::TTypeInfo* TypeInfoOf(std::type_identity<Enum>) {                                     \
     static_assert(::vcl::detail::IsEnumSequence<Enum>({__VA_ARGS__}), #Enum " values must be 0, 1, 2 ..."); \
-    static const ::vcl::TTypeInfo* info = ::vcl::EnumTypeInfo(#Enum, #__VA_ARGS__);                       \
-    return info;                                                                                          \
+    static const ::vcl::TTypeInfo* info = ::vcl::EnumTypeInfo(#Enum, #__VA_ARGS__);                         \
+    return info;                                                                                            \
   }
 
 namespace detail {
@@ -117,6 +117,15 @@ template <class M>
 struct MemberOf;
 template <class R, class C>
 struct MemberOf<R C::*> {
+  using Class = C;
+};
+// The class a setter belongs to: its own for a member function, else the getter's.
+template <class S, class Fallback>
+struct SetterClass {
+  using Class = Fallback;
+};
+template <class R, class C, class Fallback>
+struct SetterClass<R C::*, Fallback> {
   using Class = C;
 };
 }  // namespace detail
@@ -277,7 +286,8 @@ TPropInfo& TPropertyListBuilder::Add(const char* Name, G Getter, S Setter) {
   info.FType = TypeInfoFor<V>();
   auto get = [Getter](TObject* Instance) -> V { return std::invoke(Getter, *TPropInfo::Cast<C>(Instance)); };
   [[maybe_unused]] auto set = [Setter](TObject* Instance, V Value) {
-    if constexpr (writable) std::invoke(Setter, *TPropInfo::Cast<C>(Instance), std::move(Value));
+    using CS = typename detail::SetterClass<S, C>::Class;
+    if constexpr (writable) std::invoke(Setter, *TPropInfo::Cast<CS>(Instance), std::move(Value));
   };
   if constexpr (std::is_same_v<V, String>) {
     info.FGetStr = get;
@@ -288,15 +298,17 @@ TPropInfo& TPropertyListBuilder::Add(const char* Name, G Getter, S Setter) {
   } else if constexpr (std::is_pointer_v<V>) {
     using P = std::remove_cv_t<std::remove_pointer_t<V>>;
     info.FGetObj = [get](TObject* Instance) -> TObject* { return const_cast<P*>(get(Instance)); };
-    if constexpr (writable)
-      info.FSetObj = [set](TObject* Instance, TObject* Value) { set(Instance, As<P>(Value)); };
+    if constexpr (writable) info.FSetObj = [set](TObject* Instance, TObject* Value) { set(Instance, As<P>(Value)); };
   } else if constexpr (detail::IsSet<V>::value) {
     info.FGetOrd = [get](TObject* Instance) -> Int64 { return get(Instance).Mask(); };
     if constexpr (writable)
-      info.FSetOrd = [set](TObject* Instance, Int64 Value) { set(Instance, V::FromMask(static_cast<std::uint32_t>(Value))); };
+      info.FSetOrd = [set](TObject* Instance, Int64 Value) {
+        set(Instance, V::FromMask(static_cast<std::uint32_t>(Value)));
+      };
   } else {
     info.FGetOrd = [get](TObject* Instance) -> Int64 { return static_cast<Int64>(get(Instance)); };
-    if constexpr (writable) info.FSetOrd = [set](TObject* Instance, Int64 Value) { set(Instance, static_cast<V>(Value)); };
+    if constexpr (writable)
+      info.FSetOrd = [set](TObject* Instance, Int64 Value) { set(Instance, static_cast<V>(Value)); };
   }
   return info;
 }

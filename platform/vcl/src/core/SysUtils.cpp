@@ -70,9 +70,8 @@ String FormatArgs(std::string_view Fmt, std::initializer_list<TFormatArg> Args) 
           text = FormatInteger(v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v), v < 0, 10,
                                precision);
         else  // unsigned forms show a negative value as its 32-bit pattern, as the library's integers are
-          text = FormatInteger(v < 0 && v >= std::numeric_limits<std::int32_t>::min()
-                                   ? static_cast<std::uint32_t>(v)
-                                   : static_cast<std::uint64_t>(v),
+          text = FormatInteger(v < 0 && v >= std::numeric_limits<std::int32_t>::min() ? static_cast<std::uint32_t>(v)
+                                                                                      : static_cast<std::uint64_t>(v),
                                false, type == 'x' ? 16 : 10, precision);
         break;
       }
@@ -140,8 +139,8 @@ Integer StrToInt(std::string_view S) {
   std::int64_t value = negative ? -magnitude : magnitude;
   // Hexadecimal text names a 32-bit pattern ($FFFFFFFF is -1), as the library reads it.
   if (base == 16 && !negative && magnitude <= 0xFFFFFFFF) value = static_cast<std::int32_t>(magnitude);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size() ||
-      value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || value < std::numeric_limits<Integer>::min() ||
+      value > std::numeric_limits<Integer>::max())
     throw EConvertError(Format("'%s' is not a valid integer value", S));
   return static_cast<Integer>(value);
 }

@@ -248,7 +248,9 @@ String TObject::MethodName(const TClosureCode& Code) const {
 
 // ---- by name
 
-const std::vector<const TPropInfo*>& GetPropList(const TObject* Instance) { return Instance->ClassType()->Properties(); }
+const std::vector<const TPropInfo*>& GetPropList(const TObject* Instance) {
+  return Instance->ClassType()->Properties();
+}
 
 const TPropInfo* GetPropInfo(TClass Class, std::string_view Name) {
   for (const TPropInfo* p : Class->Properties())
@@ -272,9 +274,7 @@ TObject* GetObjectProp(TObject* Instance, std::string_view Name) { return Requir
 void SetObjectProp(TObject* Instance, std::string_view Name, TObject* Value) {
   Require(Instance, Name).SetObj(Instance, Value);
 }
-TMethod GetMethodProp(TObject* Instance, std::string_view Name) {
-  return Require(Instance, Name).GetMethod(Instance);
-}
+TMethod GetMethodProp(TObject* Instance, std::string_view Name) { return Require(Instance, Name).GetMethod(Instance); }
 void SetMethodProp(TObject* Instance, std::string_view Name, const TMethod& Value) {
   Require(Instance, Name).SetMethod(Instance, Value);
 }
