@@ -56,7 +56,14 @@ void TCustomActionList::Notification(TComponent* AComponent, TOperation Operatio
   inherited::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (AComponent == FImages) FImages = nullptr;
-  if (Is<TContainedAction>(AComponent)) RemoveAction(static_cast<TContainedAction*>(AComponent));
+  // An action leaves the list in its own destructor; here it is only a component any more, so it
+  // is compared, not touched.
+  auto gone = std::remove_if(FActions.begin(), FActions.end(),
+                             [AComponent](TContainedAction* a) { return static_cast<TComponent*>(a) == AComponent; });
+  if (gone != FActions.end()) {
+    FActions.erase(gone, FActions.end());
+    Change();
+  }
 }
 
 void TCustomActionList::AddAction(TContainedAction* Action) {

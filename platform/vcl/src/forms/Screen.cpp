@@ -69,11 +69,13 @@ TStrings* TScreen::Fonts() {
   auto fonts = std::make_unique<TStringList>();
   fonts->SetDuplicates(dupIgnore);
   fonts->SetSorted(true);
+  // A configuration of our own, freed here: fontconfig's default one would stay behind as a leak.
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
   std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
                                                                        &FcObjectSetDestroy);
   std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
-      pattern && objects ? FcFontList(nullptr, pattern.get(), objects.get()) : nullptr, &FcFontSetDestroy);
+      config && pattern && objects ? FcFontList(config.get(), pattern.get(), objects.get()) : nullptr, &FcFontSetDestroy);
   for (int i = 0; set && i < set->nfont; ++i) {
     FcChar8* family = nullptr;
     if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
