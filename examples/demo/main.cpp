@@ -10,6 +10,8 @@
 #include <vcl/SysUtils.h>
 #include <vcl/TypInfo.h>
 
+#include "FormScene.h"
+
 using namespace vcl;
 
 namespace {
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
     As<TDemoCommand>(form->FindComponent("ViewStatus"))->SetEnabled(false);
 
     Print(form.get(), 0);
+    std::cout << "Captured: " << ShowFormScene(out).string() << "\n";
     std::cout << "Output: " << std::filesystem::absolute(out).string() << "\n";
     return 0;
   } catch (const std::exception& e) {
