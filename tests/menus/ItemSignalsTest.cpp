@@ -78,8 +78,10 @@ TEST_F(MenuTest, EnabledRebuildsWhereTheEntryCannotChangeInPlace) {
   ChangeLog& log = Watch(submenu);
   submenu->SetEnabled(false);
   win::xev::SetEmulatedVersion(win::xev::kVersionWindows95);
+  vcl::InitPlatformId();
   submenu->SetEnabled(true);
   win::xev::SetEmulatedVersion(win::xev::kVersionWindowsNT4);
+  vcl::InitPlatformId();
   ASSERT_EQ(log.Changes.size(), 2u);
   EXPECT_TRUE(log.Changes[0].Rebuild);
   EXPECT_FALSE(log.Changes[1].Rebuild);

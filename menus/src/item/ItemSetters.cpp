@@ -1,6 +1,6 @@
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
-#include <win/WinBase.h>
+#include <vcl/ObjectInstance.h>
 #include <win/WinMenu.h>
 
 #include "native/FlagTables.h"
@@ -25,8 +25,7 @@ void TXEVMenuItem::SetEnabled(bool Value) {
   FEnabled = Value;
   // On Windows NT the greyed state of an entry that opens a submenu is not followed in place,
   // and an entry of a merged item lives in the host's native menu: both need a rebuild.
-  const bool windowsNT = (win::GetVersion() & 0x80000000u) == 0;
-  if ((windowsNT && Count() > 0) || (FParent && FParent->FMergedWith)) {
+  if ((vcl::Win32Platform == vcl::VER_PLATFORM_WIN32_NT && Count() > 0) || (FParent && FParent->FMergedWith)) {
     MenuChanged(true);
     return;
   }
