@@ -49,7 +49,7 @@ TEST_F(Actions, SettersTellTheLinksWhileTheOldValueIsHeldThenChange) {
   action->SetShortCut(0x4053);
   action->SetShortCut(0x4053);  // unchanged: nobody hears of it
   EXPECT_EQ(log, (std::vector<std::string>{"caption New was Old", "change New", "enabled 0 was 1", "change New",
-                                            "shortcut 16467 was 0", "change New"}));
+                                           "shortcut 16467 was 0", "change New"}));
 }
 
 TEST_F(Actions, TheListHandlesUpdateAndExecuteBeforeTheAction) {
@@ -73,9 +73,9 @@ TEST_F(Actions, TheListHandlesUpdateAndExecuteBeforeTheAction) {
   EXPECT_TRUE(link->Execute());
   action->SetEnabled(false);
   EXPECT_FALSE(link->Execute());
-  EXPECT_EQ(log, (std::vector<std::string>{"list update", "list update", "action update", "list update",
-                                            "action update", "list execute", "action execute", "list update",
-                                            "action update"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"list update", "list update", "action update", "list update", "action update",
+                                      "list execute", "action execute", "list update", "action update"}));
 }
 
 TEST_F(Actions, BaseTestsFollowTheKindOfAction) {

@@ -18,9 +18,9 @@ TEST_F(ScreenObject, StandardCursorNumbersGiveTheSystemCursors) {
     TCursor number;
     win::LPCSTR id;
   };
-  const Case cases[] = {{crDefault, win::IDC_ARROW}, {crArrow, win::IDC_ARROW},       {crCross, win::IDC_CROSS},
-                        {crIBeam, win::IDC_IBEAM},   {crHourGlass, win::IDC_WAIT},    {crHandPoint, win::IDC_HAND},
-                        {crSizeAll, win::IDC_SIZEALL}, {crSizeNS, win::IDC_SIZENS}, {crNo, win::IDC_NO}};
+  const Case cases[] = {{crDefault, win::IDC_ARROW},   {crArrow, win::IDC_ARROW},    {crCross, win::IDC_CROSS},
+                        {crIBeam, win::IDC_IBEAM},     {crHourGlass, win::IDC_WAIT}, {crHandPoint, win::IDC_HAND},
+                        {crSizeAll, win::IDC_SIZEALL}, {crSizeNS, win::IDC_SIZENS},  {crNo, win::IDC_NO}};
   for (const Case& c : cases) {
     EXPECT_EQ(Screen->Cursors(c.number), win::LoadCursorA(nullptr, c.id)) << c.number;
     EXPECT_NE(Screen->Cursors(c.number), nullptr) << c.number;

@@ -34,7 +34,7 @@ class TBasicActionLink : public TObject {
   // Links are made through Create, which hands the client to the most derived AssignClient, as a
   // virtual constructor does.
   template <class TLink>
-    requires std::is_base_of_v<TBasicActionLink, TLink>
+  requires std::is_base_of_v<TBasicActionLink, TLink>
   static std::unique_ptr<TLink> Create(TObject* AClient) {
     auto link = std::make_unique<TLink>();
     link->AssignClient(AClient);
@@ -66,7 +66,7 @@ class TBasicActionLink : public TObject {
 
  private:
   friend class TBasicAction;
-class TCustomImageList;
+  class TCustomImageList;
 
   TBasicAction* FAction = nullptr;
   bool FActionFreed = false;
@@ -124,7 +124,6 @@ class TBasicAction : public TComponent {
   virtual void Change();
 
  private:
-
   std::vector<TBasicActionLink*> FClients;
   TNotifyEvent FOnExecute;
 };

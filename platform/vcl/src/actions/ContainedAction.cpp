@@ -24,7 +24,9 @@ void TContainedAction::SetIndex(int Value) {
   if (FActionList) FActionList->MoveAction(this, Value);
 }
 
-bool TContainedAction::Execute() { return (FActionList && FActionList->ExecuteAction(this)) || TBasicAction::Execute(); }
+bool TContainedAction::Execute() {
+  return (FActionList && FActionList->ExecuteAction(this)) || TBasicAction::Execute();
+}
 
 bool TContainedAction::Update() { return (FActionList && FActionList->UpdateAction(this)) || TBasicAction::Update(); }
 

@@ -21,9 +21,7 @@ void TCustomAction::Propagate(T& Field, const T& Value, TSetter Setter) {
 void TCustomAction::SetCaption(const String& Value) { Propagate(FCaption, Value, &TActionLink::SetCaption); }
 void TCustomAction::SetChecked(bool Value) { Propagate(FChecked, Value, &TActionLink::SetChecked); }
 void TCustomAction::SetEnabled(bool Value) { Propagate(FEnabled, Value, &TActionLink::SetEnabled); }
-void TCustomAction::SetHelpContext(THelpContext Value) {
-  Propagate(FHelpContext, Value, &TActionLink::SetHelpContext);
-}
+void TCustomAction::SetHelpContext(THelpContext Value) { Propagate(FHelpContext, Value, &TActionLink::SetHelpContext); }
 void TCustomAction::SetHint(const String& Value) { Propagate(FHint, Value, &TActionLink::SetHint); }
 void TCustomAction::SetImageIndex(Integer Value) { Propagate(FImageIndex, Value, &TActionLink::SetImageIndex); }
 void TCustomAction::SetShortCut(TShortCut Value) { Propagate(FShortCut, Value, &TActionLink::SetShortCut); }

@@ -52,8 +52,8 @@ win::HWND AllocateHWnd(const TWndMethod& Method) {
     cls.lpszClassName = kUtilWindowClass;
     win::RegisterClassA(&cls);
   }
-  win::HWND wnd = win::CreateWindowExA(win::WS_EX_TOOLWINDOW, kUtilWindowClass, "", win::WS_POPUP, 0, 0, 0, 0,
-                                       nullptr, nullptr, nullptr, nullptr);
+  win::HWND wnd = win::CreateWindowExA(win::WS_EX_TOOLWINDOW, kUtilWindowClass, "", win::WS_POPUP, 0, 0, 0, 0, nullptr,
+                                       nullptr, nullptr, nullptr);
   if (!wnd) throw EOutOfResources("Error creating window");
   if (Method) {
     try {

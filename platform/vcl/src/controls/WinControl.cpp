@@ -210,8 +210,7 @@ void TWinControl::WndProc(TMessage& Message) {
     if (DragMouseMessage(Message, screen)) return;
     // A child without a window under the mouse gets the message in its own coordinates.
     TControl* child = ControlAtPos(TPoint(x, y));
-    if (child && !Is<TWinControl>(child) && child->MouseMessage(Message, x - child->Left(), y - child->Top()))
-      return;
+    if (child && !Is<TWinControl>(child) && child->MouseMessage(Message, x - child->Left(), y - child->Top())) return;
   }
   TControl::WndProc(Message);
 }

@@ -20,8 +20,7 @@ TWinControl* TWinControl::FindControl(win::HWND Wnd) {
   return it == Windows().end() ? nullptr : it->second;
 }
 
-win::LRESULT CALLBACK TWinControl::InitWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam,
-                                               win::LPARAM LParam) {
+win::LRESULT CALLBACK TWinControl::InitWndProc(win::HWND Wnd, win::UINT Msg, win::WPARAM WParam, win::LPARAM LParam) {
   TWinControl* control = CreationControl;
   if (!control) return win::DefWindowProcA(Wnd, Msg, WParam, LParam);
   CreationControl = nullptr;
@@ -66,9 +65,9 @@ void TWinControl::CreateWnd() {
   if (FHandle) return;  // asking for the parent's window made this one too
   RegisterWindowClass();
   CreationControl = this;
-  win::HWND wnd = win::CreateWindowExA(params.ExStyle, ClassName().c_str(), params.Caption.c_str(), params.Style,
-                                       params.X, params.Y, params.Width, params.Height, params.WndParent, nullptr,
-                                       nullptr, nullptr);
+  win::HWND wnd =
+      win::CreateWindowExA(params.ExStyle, ClassName().c_str(), params.Caption.c_str(), params.Style, params.X,
+                           params.Y, params.Width, params.Height, params.WndParent, nullptr, nullptr, nullptr);
   CreationControl = nullptr;
   if (!wnd) throw EOutOfResources("Error creating window");
 }

@@ -23,9 +23,10 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     win::RegisterClassA(&cls);
   }
   // The task-bar button's window: hidden, with the button's system menu.
-  FHandle = win::CreateWindowExA(0, kApplicationClass, "", win::WS_POPUP | win::WS_CAPTION | win::WS_CLIPSIBLINGS |
-                                 win::WS_SYSMENU | win::WS_MINIMIZEBOX,
-                                 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  FHandle = win::CreateWindowExA(
+      0, kApplicationClass, "",
+      win::WS_POPUP | win::WS_CAPTION | win::WS_CLIPSIBLINGS | win::WS_SYSMENU | win::WS_MINIMIZEBOX, 0, 0, 0, 0,
+      nullptr, nullptr, nullptr, nullptr);
   if (!FHandle) throw EOutOfResources("Error creating window");
   win::SetWindowLongPtrA(FHandle, win::GWLP_WNDPROC,
                          reinterpret_cast<win::LONG_PTR>(MakeObjectInstance(TWndMethod(this, &TApplication::WndProc))));

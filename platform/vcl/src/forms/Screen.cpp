@@ -17,11 +17,21 @@ struct TStandardCursor {
   win::LPCSTR Id;
 };
 const TStandardCursor kStandardCursors[] = {
-    {crDefault, win::IDC_ARROW},     {crArrow, win::IDC_ARROW},       {crCross, win::IDC_CROSS},
-    {crIBeam, win::IDC_IBEAM},       {crSizeNESW, win::IDC_SIZENESW}, {crSizeNS, win::IDC_SIZENS},
-    {crSizeNWSE, win::IDC_SIZENWSE}, {crSizeWE, win::IDC_SIZEWE},     {crUpArrow, win::IDC_UPARROW},
-    {crHourGlass, win::IDC_WAIT},    {crNo, win::IDC_NO},             {crAppStart, win::IDC_APPSTARTING},
-    {crHelp, win::IDC_HELP},         {crHandPoint, win::IDC_HAND},    {crSizeAll, win::IDC_SIZEALL},
+    {crDefault, win::IDC_ARROW},
+    {crArrow, win::IDC_ARROW},
+    {crCross, win::IDC_CROSS},
+    {crIBeam, win::IDC_IBEAM},
+    {crSizeNESW, win::IDC_SIZENESW},
+    {crSizeNS, win::IDC_SIZENS},
+    {crSizeNWSE, win::IDC_SIZENWSE},
+    {crSizeWE, win::IDC_SIZEWE},
+    {crUpArrow, win::IDC_UPARROW},
+    {crHourGlass, win::IDC_WAIT},
+    {crNo, win::IDC_NO},
+    {crAppStart, win::IDC_APPSTARTING},
+    {crHelp, win::IDC_HELP},
+    {crHandPoint, win::IDC_HAND},
+    {crSizeAll, win::IDC_SIZEALL},
 };
 }  // namespace
 
@@ -73,9 +83,10 @@ TStrings* TScreen::Fonts() {
   std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
   std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
-                                                                       &FcObjectSetDestroy);
+                                                                      &FcObjectSetDestroy);
   std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
-      config && pattern && objects ? FcFontList(config.get(), pattern.get(), objects.get()) : nullptr, &FcFontSetDestroy);
+      config && pattern && objects ? FcFontList(config.get(), pattern.get(), objects.get()) : nullptr,
+      &FcFontSetDestroy);
   for (int i = 0; set && i < set->nfont; ++i) {
     FcChar8* family = nullptr;
     if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)

@@ -67,8 +67,7 @@ void TMenu::SetChildOrder(TComponent* Child, int Order) { FItems->SetChildOrder(
 
 void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent && AComponent == FImages)
-    FImages = nullptr;
+  if (Operation == opRemove && AComponent && AComponent == FImages) FImages = nullptr;
 }
 
 }  // namespace vcl

@@ -52,8 +52,7 @@ void TMenuActionLink::AssignClient(TObject* AClient) { FClient = As<TMenuItem>(A
 
 namespace {
 TCustomAction* CustomAction(TBasicActionLink& Link) {
-  return Link.ActionAlive() && Is<TCustomAction>(Link.Action()) ? static_cast<TCustomAction*>(Link.Action())
-                                                                 : nullptr;
+  return Link.ActionAlive() && Is<TCustomAction>(Link.Action()) ? static_cast<TCustomAction*>(Link.Action()) : nullptr;
 }
 }  // namespace
 
@@ -83,8 +82,7 @@ bool TMenuActionLink::IsVisibleLinked() {
   return TActionLink::IsVisibleLinked() && FClient->Visible() == CustomAction(*this)->Visible();
 }
 bool TMenuActionLink::IsOnExecuteLinked() {
-  return TActionLink::IsOnExecuteLinked() && ActionAlive() &&
-         FClient->OnClick.Code() == Action()->OnExecute().Code();
+  return TActionLink::IsOnExecuteLinked() && ActionAlive() && FClient->OnClick.Code() == Action()->OnExecute().Code();
 }
 
 void TMenuActionLink::SetCaption(const String& Value) {
