@@ -44,9 +44,9 @@ TEST_F(Commands, SystemItemsRoundTrip) {
   EXPECT_FALSE(item->OnClick);
 
   const std::pair<TXEVSystemItem, int> table[] = {
-      {sicRestore, 0xF120}, {sicMaximize, 0xF030}, {sicMinimize, 0xF020}, {sicSize, 0xF000},
-      {sicMove, 0xF010},    {sicClose, 0xF060},    {sicContextHelp, 0xF180}, {sicTaskList, 0xF130},
-      {sicMonitorPower, 0xF170}};
+      {sicRestore, 0xF120},     {sicMaximize, 0xF030}, {sicMinimize, 0xF020},
+      {sicSize, 0xF000},        {sicMove, 0xF010},     {sicClose, 0xF060},
+      {sicContextHelp, 0xF180}, {sicTaskList, 0xF130}, {sicMonitorPower, 0xF170}};
   for (auto [value, command] : table) {
     item->SetSystemItem(value);
     EXPECT_EQ(item->Command(), command) << value;

@@ -45,8 +45,7 @@ TEST_P(InsertGroups, KeepOrRefuseTheOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, InsertGroups,
                          ::testing::Values(InsertCase{{3, 5}, 1, 1, {3, 3, 5}},        // raised to the one before
                                            InsertCase{{1, 1, 4}, 1, 3, {1, 3, 3, 4}},  // the one behind raised
-                                           InsertCase{{}, 0, 7, {7}},
-                                           InsertCase{{2, 2}, 0, 9, {9, 9, 9}},
+                                           InsertCase{{}, 0, 7, {7}}, InsertCase{{2, 2}, 0, 9, {9, 9, 9}},
                                            InsertCase{{5, 1}, 2, 3, {}},  // a lowered child: refused
                                            InsertCase{{5, 1}, 1, 0, {5, 5, 5}}));
 

@@ -16,7 +16,6 @@ struct ChangeLog {
     bool Rebuild;
   };
   std::vector<Change> Changes;
-
 };
 
 class MenuTest : public ::testing::Test {
@@ -69,4 +68,3 @@ class MenuTest : public ::testing::Test {
   win::HMODULE fPackage = nullptr;
   std::deque<ChangeLog> fLogs;
 };
-

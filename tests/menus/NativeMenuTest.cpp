@@ -195,7 +195,7 @@ TEST_F(NativeMenu, DestroyingAnItemInsideABuiltMenu) {
   EXPECT_EQ(EntryAt(menu, 0).id, keep->Command());
   EXPECT_FALSE(win::IsMenu(doomedMenu));
   EXPECT_FALSE(win::IsMenu(innerMenu));
-  EXPECT_EQ(UserObjects(), users - 2);           // each native menu destroyed once
+  EXPECT_EQ(UserObjects(), users - 2);             // each native menu destroyed once
   EXPECT_EQ(fOwner->ComponentCount(), owned - 4);  // doomed, inner, inner's child, leaf
   EXPECT_EQ(NewItem()->Command(), lowest);         // identifiers back in the pool
 }

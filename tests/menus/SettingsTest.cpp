@@ -81,15 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         SubMenuCase{"Color", [](TXEVSubMenu* s) { s->SetColor(vcl::clBlue); }, true, false, 0},
         SubMenuCase{"TransparentColor", [](TXEVSubMenu* s) { s->SetTransparentColor(vcl::clBlue); }, false, false, 1},
         SubMenuCase{"BackgroundType", [](TXEVSubMenu* s) { s->SetBackgroundType(btCenter); }, true, false, 1},
-        SubMenuCase{"BackgroundType unchanged", [](TXEVSubMenu* s) { s->SetBackgroundType(btTiled); }, false, false,
-                    0},
+        SubMenuCase{"BackgroundType unchanged", [](TXEVSubMenu* s) { s->SetBackgroundType(btTiled); }, false, false, 0},
         SubMenuCase{"Background", [](TXEVSubMenu* s) { s->SetBackground(Picture()); }, false, true, 1},
         SubMenuCase{"Background, the owned one", [](TXEVSubMenu* s) { s->SetBackground(s->Background()); }, false,
                     false, 0},
         SubMenuCase{"BarBackground", [](TXEVSubMenu* s) { s->SetBarBackground(Picture()); }, false, true, 2},
         SubMenuCase{"BarBackground", [](TXEVSubMenu* s) { s->SetBarBackground(Picture()); }, true, true, 0},
-        SubMenuCase{"BarAsGradient.Active", [](TXEVSubMenu* s) { s->BarAsGradient()->SetActive(false); }, false,
-                    true, 1},
+        SubMenuCase{"BarAsGradient.Active", [](TXEVSubMenu* s) { s->BarAsGradient()->SetActive(false); }, false, true,
+                    1},
         SubMenuCase{"BarAsGradient.ColorCount", [](TXEVSubMenu* s) { s->BarAsGradient()->SetColorCount(8); }, true,
                     true, 0}));
 

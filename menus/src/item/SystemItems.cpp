@@ -9,8 +9,16 @@ namespace {
 // The window system command each system item issues, indexed by TXEVSystemItem (sicNone has
 // none).
 constexpr std::array<win::WPARAM, 10> SystemCommands = {
-    0,          win::SC_RESTORE, win::SC_MAXIMIZE,    win::SC_MINIMIZE, win::SC_SIZE,
-    win::SC_MOVE, win::SC_CLOSE, win::SC_CONTEXTHELP, win::SC_TASKLIST, win::SC_MONITORPOWER,
+    0,
+    win::SC_RESTORE,
+    win::SC_MAXIMIZE,
+    win::SC_MINIMIZE,
+    win::SC_SIZE,
+    win::SC_MOVE,
+    win::SC_CLOSE,
+    win::SC_CONTEXTHELP,
+    win::SC_TASKLIST,
+    win::SC_MONITORPOWER,
 };
 }  // namespace
 

@@ -20,7 +20,8 @@ constexpr win::UINT kEntryRecordMask =
 
 // Bitmap entries pass their bitmap's handle, cut to 16 bits, as the entry's content.
 win::LPSTR BitmapContent(vcl::TBitmap* Bitmap) {
-  return reinterpret_cast<win::LPSTR>(static_cast<win::UINT_PTR>(win::LOWORD(reinterpret_cast<win::UINT_PTR>(Bitmap->Handle()))));
+  return reinterpret_cast<win::LPSTR>(
+      static_cast<win::UINT_PTR>(win::LOWORD(reinterpret_cast<win::UINT_PTR>(Bitmap->Handle()))));
 }
 
 bool HasBitmapSize(vcl::TBitmap* Bitmap) { return Bitmap->Width() > 0 && Bitmap->Height() > 0; }
@@ -70,7 +71,8 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
                       DividerOldStyleFlags[FDivider] | win::MF_BYPOSITION;
     if (newStyles) flags |= win::MF_OWNERDRAW;
     if (Count() > 0)
-      win::InsertMenuA(Menu, kAppend, flags | win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(FHandle), FCaption.c_str());
+      win::InsertMenuA(Menu, kAppend, flags | win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(FHandle),
+                       FCaption.c_str());
     else
       win::InsertMenuA(Menu, kAppend, flags, FCommand, text.c_str());
     return;

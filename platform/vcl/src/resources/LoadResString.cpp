@@ -11,8 +11,8 @@ String LoadResString(const TResStringRec* ResStringRec) {
   // room to spare.
   std::vector<char> buffer(256);
   for (;;) {
-    const int length =
-        win::LoadStringA(*ResStringRec->Module, ResStringRec->Identifier, buffer.data(), static_cast<int>(buffer.size()));
+    const int length = win::LoadStringA(*ResStringRec->Module, ResStringRec->Identifier, buffer.data(),
+                                        static_cast<int>(buffer.size()));
     if (length < static_cast<int>(buffer.size()) - 1) return String(buffer.data(), length);
     buffer.resize(buffer.size() * 2);
   }

@@ -1,11 +1,11 @@
 #include <win/WinResource.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
-#include <strings.h>
 
 #include "HandleTable.h"
 
