@@ -21,11 +21,11 @@
 #include <win/WinDef.h>
 
 #include <XEVBitmapItem.h>
+#include <XEVMenuActionLink.h>
 #include <XEVMenuTypes.h>
 #include <XEVSubMenu.h>
 
 class TXEVMenu;
-class TXEVMenuActionLink;
 
 class TXEVMenuItem : public vcl::TMenuItem {
   XEV_CLASS(TXEVMenuItem, vcl::TMenuItem)
@@ -79,6 +79,12 @@ class TXEVMenuItem : public vcl::TMenuItem {
   // Fired with the menu component as Sender when the entry is highlighted.
   vcl::TNotifyEvent OnSelect;
 
+  // The linked action, or none. Assigning an action copies its values into the item (while the
+  // action is being loaded only over values still at their defaults); assigning none unlinks the
+  // item and leaves its values as they are.
+  vcl::TBasicAction* Action() const;
+  void SetAction(vcl::TBasicAction* Value);
+
   // Stored rules of the properties an action can supply: not stored while the action link
   // carries the value.
   bool IsCaptionStored() const;
@@ -125,6 +131,23 @@ class TXEVMenuItem : public vcl::TMenuItem {
   void SystemClick(vcl::TObject* Sender);
   // Unchecks the radio siblings of the same group.
   void TurnSiblingsOff();
+
+  // ---- The action link ----
+  // The class of link SetAction creates; a descendant item may use a descendant link.
+  virtual TXEVMenuActionLinkClass GetXEVActionLinkClass() const;
+  // Copies the action's values into the item; with CheckDefaults only over values still at their
+  // defaults. Does nothing unless the item's action is a TCustomAction.
+  void ActionChange(vcl::TObject* Sender, bool CheckDefaults) override;
+  // The link's OnChange: copies the values of Sender when it is the item's action.
+  void DoActionChange(vcl::TObject* Sender);
+  // Lets the linked action update itself, and through the link this item.
+  void InitiateAction() override;
+  // InitiateAction of every direct child, before their submenu opens.
+  void InitiateActions();
+  // A removed action unlinks the item.
+  void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
+  // Values left out of the form file because the action supplied them come from it again.
+  void Loaded() override;
 
   // ---- Queries ----
   TXEVMenu* GetXEVMenu() const;

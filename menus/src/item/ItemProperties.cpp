@@ -18,6 +18,7 @@ bool TXEVMenuItem::IsOnClickStored() const { return !FActionLink || !FActionLink
 // with this class's accessors.
 void TXEVMenuItem::DescribeProperties(vcl::TPropertyListBuilder& B) {
   using T = TXEVMenuItem;
+  B.Property("Action", &T::Action, &T::SetAction);
   B.Property("Caption", &T::Caption, &T::SetCaption).Stored(&T::IsCaptionStored);
   B.Property("Checked", &T::Checked, &T::SetChecked).Default(false).Stored(&T::IsCheckedStored);
   B.Property("Enabled", &T::Enabled, &T::SetEnabled).Default(true).Stored(&T::IsEnabledStored);
