@@ -53,23 +53,32 @@ TEST_F(Commands, SystemItemsRoundTrip) {
   }
 }
 
+// Records the WM_SYSCOMMAND messages of a window whose procedure it replaces.
 struct SysCommandLog {
   static inline std::vector<std::pair<win::WPARAM, win::LPARAM>> received;
+  static inline win::WNDPROC previous = nullptr;
   static win::LRESULT CALLBACK Proc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
     if (msg == win::WM_SYSCOMMAND) {
       received.emplace_back(wParam, lParam);
       return 0;
     }
-    return win::DefWindowProcA(hwnd, msg, wParam, lParam);
+    return win::CallWindowProcA(previous, hwnd, msg, wParam, lParam);
   }
+  explicit SysCommandLog(win::HWND Window) : window(Window) {
+    received.clear();
+    previous = reinterpret_cast<win::WNDPROC>(
+        win::SetWindowLongPtrA(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(&Proc)));
+  }
+  ~SysCommandLog() { win::SetWindowLongPtrA(window, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(previous)); }
+  win::HWND window;
 };
 
 TEST_F(Commands, SystemClickSendsTheCommandToTheMenusWindow) {
   win::WNDCLASSA wc{};
-  wc.lpfnWndProc = &SysCommandLog::Proc;
-  wc.lpszClassName = "XEVSysCommandLog";
+  wc.lpfnWndProc = &win::DefWindowProcA;
+  wc.lpszClassName = "XEVMenuTestWindow";
   win::RegisterClassA(&wc);
-  const win::HWND window = win::CreateWindowExA(0, "XEVSysCommandLog", "", win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+  const win::HWND window = win::CreateWindowExA(0, "XEVMenuTestWindow", "", win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
                                                 nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   auto* menu = new TXEVPopupMenu(fOwner);
@@ -80,16 +89,42 @@ TEST_F(Commands, SystemClickSendsTheCommandToTheMenusWindow) {
   close->Add(below);
   close->SetSystemItem(sicClose);
   below->SetSystemItem(sicRestore);
-  SysCommandLog::received.clear();
-
-  close->Click();
-  below->Click();
-  close->SystemClick(fOwner);  // not an item: nothing is sent
-  ASSERT_EQ(SysCommandLog::received.size(), 2u);
-  EXPECT_EQ(SysCommandLog::received[0], std::make_pair(win::WPARAM{0xF060}, win::LPARAM{-1}));
-  EXPECT_EQ(SysCommandLog::received[1].first, 0xF120u);
+  {
+    const win::HWND target = menu->GetWindowHandle();
+    ASSERT_NE(target, nullptr);
+    SysCommandLog log(target);
+    close->Click();
+    below->Click();
+    close->SystemClick(fOwner);  // not an item: nothing is sent
+    ASSERT_EQ(log.received.size(), 2u);
+    EXPECT_EQ(log.received[0], std::make_pair(win::WPARAM{0xF060}, win::LPARAM{-1}));
+    EXPECT_EQ(log.received[1].first, 0xF120u);
+  }
   win::DestroyWindow(window);
-  win::UnregisterClassA("XEVSysCommandLog", nullptr);
+  win::UnregisterClassA("XEVMenuTestWindow", nullptr);
+}
+
+// A form's system menu taken over by a root item: the first rebuild replaces the standard
+// entries by the items, whose system commands stand in for them.
+TEST_F(Commands, ARootOnASystemMenu) {
+  win::WNDCLASSA wc{};
+  wc.lpfnWndProc = &win::DefWindowProcA;
+  wc.lpszClassName = "XEVMenuTestWindow";
+  win::RegisterClassA(&wc);
+  const win::HWND window = win::CreateWindowExA(0, "XEVMenuTestWindow", "", win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                                nullptr, nullptr, nullptr, nullptr);
+  const win::HMENU system = win::GetSystemMenu(window, win::FALSE);
+  ASSERT_GT(win::GetMenuItemCount(system), 1);
+  auto* menu = new TXEVPopupMenu(fOwner);
+  menu->Items()->SetHandle(system);
+  TXEVMenuItem* close = NewItem("Close");
+  close->SetSystemItem(sicClose);
+  menu->Items()->Add(close);
+  ASSERT_EQ(win::GetMenuItemCount(system), 1);
+  EXPECT_EQ(win::GetMenuItemID(system, 0), 0xF060u);
+  menu->Items()->SetHandle(nullptr);  // the window's menu goes with the window
+  win::DestroyWindow(window);
+  win::UnregisterClassA("XEVMenuTestWindow", nullptr);
 }
 
 // An item whose action link the test sets up directly.

@@ -188,6 +188,33 @@ TEST_F(ItemTree, ParentComponentAndMenu) {
   EXPECT_FALSE(barEntry->Items(0)->ValidateType());
 }
 
+TEST_F(ItemTree, ImagesNeedTheMenusImageList) {
+  auto* menu = new TXEVPopupMenu(fOwner);
+  TXEVMenuItem* top = NewItem("top");
+  TXEVMenuItem* plain = NewItem("plain");
+  TXEVMenuItem* pictured = NewItem("pictured");
+  menu->Items()->Add(top);
+  top->Add(plain);
+  top->Add(pictured);
+  pictured->SetDisabledImageIndex(0);
+  EXPECT_FALSE(pictured->HasImage());  // no image list, whatever the indexes
+  EXPECT_FALSE(plain->ImageInMenuNoRoot());
+
+  menu->SetImages(new vcl::TImageList(fOwner));
+  EXPECT_TRUE(pictured->HasImage());
+  EXPECT_FALSE(plain->HasImage());
+  EXPECT_TRUE(plain->ImageInMenuNoRoot());  // a sibling has one: the column is reserved
+  EXPECT_FALSE(top->ImageInMenuNoRoot());
+
+  auto* bar = new TXEVMainMenu(fOwner);
+  bar->SetImages(menu->Images());
+  TXEVMenuItem* barEntry = NewItem("bar");
+  bar->Items()->Add(barEntry);
+  barEntry->SetImageIndex(1);
+  EXPECT_TRUE(barEntry->HasImage());
+  EXPECT_FALSE(barEntry->ImageInMenuNoRoot());  // never on a menu bar
+}
+
 TEST_F(ItemTree, SubSizeCountsVisibleChildrenOnly) {
   TXEVMenuItem* parent = NewParent({0, 0, 0, 0});
   const int sizes[][3] = {{100, 20, 1}, {150, 8, 1}, {300, 20, 0}, {0, 0, 1}};
