@@ -155,6 +155,11 @@ TMetaClass::TDescribe DescribeOf() {
     return &meta;                                                                                        \
   }                                                                                                      \
   static void* operator new(std::size_t Size) { return ::vcl::TObject::NewInstance(Size, ClassInfo()); } \
+  /* Each allocation function comes with its own deallocation pair. */                                   \
+  static void operator delete(Self* Object, std::destroying_delete_t Tag) {                              \
+    ::vcl::TObject::operator delete(Object, Tag);                                                        \
+  }                                                                                                      \
+  static void operator delete(void* Memory) { ::vcl::TObject::operator delete(Memory); }                 \
                                                                                                          \
  protected:                                                                                              \
   ::vcl::TClass DeclaredClass() const override { return ClassInfo(); }                                   \
