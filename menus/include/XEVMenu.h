@@ -4,7 +4,10 @@
 #include <vcl/Vcl.h>
 #include <win/Win.h>
 
+#include <XEVApplicationMenu.h>
 #include <XEVBitmapItem.h>
+#include <XEVFormMenu.h>
+#include <XEVKMhkClass.h>
 #include <XEVMainMenu.h>
 #include <XEVMenuActionLink.h>
 #include <XEVMenuBase.h>
@@ -12,6 +15,7 @@
 #include <XEVMenuErrors.h>
 #include <XEVMenuGradient.h>
 #include <XEVMenuItem.h>
+#include <XEVMenuShortCuts.h>
 #include <XEVMenuTypes.h>
 #include <XEVMenuUnit.h>
 #include <XEVPopupMenu.h>

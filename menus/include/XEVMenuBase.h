@@ -1,42 +1,161 @@
 #pragma once
-// TXEVMenu: the common base of the package's menu components. It owns the root of the item
-// tree (Items, whose Menu is the component) and holds the settings every item of the menu is
-// built and painted with.
+// TXEVMenu: the common base of the package's four menu components (TXEVMainMenu,
+// TXEVPopupMenu, TXEVFormMenu, TXEVApplicationMenu). It owns the root of the item tree
+// (Items, whose Menu is the component), holds the appearance settings every item of the menu
+// is measured and painted with, finds the window that receives the menu's messages, and
+// registers the window-procedure hook through which those messages reach WndProc.
 //
-// This is the part of the component the item tree relies on: the root item, NewStyles, Images,
-// the window that receives the menu's messages and the change hook of the root. The window is
-// the one last given to SetWindowHandle; finding it from the owner, the fonts, the window hook
-// and the appearance properties belong to the component proper.
+// It derives from the platform's popup menu so that it can stand wherever the platform expects
+// one, but it uses none of that class's own tree, images, alignment or popup event: Items,
+// Images, PopupAlignment, AutoPopup and OnPopup are its own, published under the same names.
+//
+// Many operations tell the four classes apart; the object knows its most derived class already
+// inside this class's constructor and destructor, so those tests hold there as well.
+#include <memory>
+
 #include <vcl/Classes.h>
+#include <vcl/Controls.h>
+#include <vcl/Graphics.h>
 #include <vcl/ImgList.h>
 #include <vcl/Menus.h>
+#include <vcl/Messages.h>
 #include <win/WinDef.h>
 
+#include <XEVMenuTypes.h>
+
 class TXEVMenuItem;
+class TXEVMenuHookClass;
 
 class TXEVMenu : public vcl::TPopupMenu {
   XEV_CLASS(TXEVMenu, vcl::TPopupMenu)
+  static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
+
+  // Raises EDuplicateMainMenu for a main or form menu whose owner is not a windowed control,
+  // and for a second main menu on one owner; the platform's EInvalidCast for any other menu
+  // whose owner is neither a windowed control nor absent. A failed constructor leaves nothing
+  // behind (no hook, no shortcut hook, no items).
   explicit TXEVMenu(vcl::TComponent* AOwner);
   ~TXEVMenu() override;
 
+  // ---- Published properties ----
+  const vcl::String& AboutMenus() const { return FAboutMenus; }
+  void SetAboutMenus(const vcl::String& Value) { FAboutMenus = Value; }
+  // Stored only; nothing in the package pops a menu up because of it.
+  bool AutoPopup() const { return FAutoPopup; }
+  void SetAutoPopup(bool Value) { FAutoPopup = Value; }
+  vcl::TPopupAlignment PopupAlignment() const { return FPopupAlignment; }
+  void SetPopupAlignment(vcl::TPopupAlignment Value) { FPopupAlignment = Value; }
+  // The cursor shown while the menu is in menu mode.
+  vcl::TCursor Cursor() const { return FCursor; }
+  void SetCursor(vcl::TCursor Value) { FCursor = Value; }
+  // Whether the selection covers the whole row of the selected item.
+  bool FullSelect() const { return FFullSelect; }
+  void SetFullSelect(bool Value) { FFullSelect = Value; }
+  // The three fonts are owned; their setters copy Value into them (the font's change then asks
+  // the window to refresh the menu).
+  vcl::TFont* SelectedFont() const { return FSelectedFont.get(); }
+  void SetSelectedFont(vcl::TFont* Value) { FSelectedFont->Assign(Value); }
+  // Fill of the selected item; a change asks the window to refresh the menu.
+  vcl::TColor SelectedColor() const { return FSelectedColor; }
+  void SetSelectedColor(vcl::TColor Value);
+  // True: every entry is owner-drawn by the package. False: plain native text or bitmap entries.
+  // A change re-flags every entry and redraws the bar and the owner.
+  bool NewStyles() const { return FNewStyles; }
+  void SetNewStyles(bool Value);
+  // The highlight of the selected item; read at the next paint, so a change repaints nothing.
+  TXEVSelectType SelectType() const { return FSelectType; }
+  void SetSelectType(TXEVSelectType Value) { FSelectType = Value; }
+  vcl::TFont* MenuFont() const { return FMenuFont.get(); }
+  void SetMenuFont(vcl::TFont* Value) { FMenuFont->Assign(Value); }
+  vcl::TFont* DividerFont() const { return FDividerFont.get(); }
+  void SetDividerFont(vcl::TFont* Value) { FDividerFont->Assign(Value); }
+  // Only referenced. Setting it links the component to the list's changes (which refresh the
+  // menu) and to its removal, wherever the list lives; nothing is repainted by the setting.
+  vcl::TImageList* Images() const { return FImages; }
+  void SetImages(vcl::TImageList* Value);
   // The root item; created and owned by the component, never replaced.
   TXEVMenuItem* Items() const { return FItems; }
-  // True: every entry is owner-drawn by the package. False: plain native text or bitmap entries.
-  bool NewStyles() const { return FNewStyles; }
-  void SetNewStyles(bool Value) { FNewStyles = Value; }
-  // Only referenced, not owned.
-  vcl::TImageList* Images() const { return FImages; }
-  void SetImages(vcl::TImageList* Value) { FImages = Value; }
+  vcl::TNotifyEvent OnPopup;
+  TXEVOnHint OnHint;
 
-  // The window that receives the menu's messages; 0 when there is none.
+  // ---- The window ----
+  // Finds the window that receives the menu's messages (the owner's, the main form's for a
+  // menu bar of an MDI child at run time, the application's for popup and application menus),
+  // stores it and returns it; 0 when the owner is not a windowed control.
   win::HWND GetWindowHandle();
+  // The window as last stored; not looked up again.
+  win::HWND WindowHandle() const { return FWindowHandle; }
+  // Stores Value and rebuilds the menu image.
+  void SetWindowHandle(win::HWND Value);
+  // Rebuilds the text summary of the native menu's top level; true when it changed since the
+  // previous call.
+  bool UpdateImage();
+  // Attaches the native menu to the owner's window as its menu bar.
+  void SetMenu();
+  // Re-flags every native entry of the menu as owner-drawn (NewStyles) or plain.
+  virtual void SetOwnerDrawAll();
+
+  // ---- Native menu and changes ----
   // The root item's native menu, built on first use.
   win::HMENU GetHandle() override;
   // The root item's change event lands here; this class does nothing with it.
   void MenuChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, bool Rebuild) override;
+  // Shows the menu at a screen point after OnPopup; the chosen command reaches WndProc.
+  void Popup(int X, int Y) override;
+  // Fires OnPopup with Sender; also the root item's OnClick.
+  void DoPopup(vcl::TObject* Sender) override;
+
+  // ---- Messages ----
+  // The hook's BeforeMessage: offered every message of the menu's window before the window's
+  // own procedure; setting Handled keeps the message from going further.
+  void WndProc(vcl::TMessage& Msg, bool& Handled);
+  // The two reload steps the hook runs after the menu's window was created anew: forget the
+  // native menus that died with the old window, then rebuild and re-attach them.
+  void BeforeReloadHook(vcl::TObject* Sender);
+  void ReloadHook(vcl::TObject* Sender);
+  TXEVMenuHookClass* Hook() const { return FHook; }
+
+  // ---- Component model ----
+  void Loaded() override;
+  void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
+  // The items below the root are the component's children in a form file.
+  void GetChildren(vcl::TGetChildProc Proc, vcl::TComponent* Root) override;
+  void SetChildOrder(vcl::TComponent* Child, int Order) override;
+
+  // Handlers of the fonts' and the image list's changes: both ask the window to refresh the
+  // menu (the fonts the window as stored, the image list the one looked up again).
+  void FontChange(vcl::TObject* Sender);
+  void ImageListChange(vcl::TObject* Sender);
 
  private:
+  void Construct();
+  void ImportMainMenu(vcl::TMainMenu* Source);
+  void ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source);
+  void CreateFonts();
+  void JoinShortCutHook();
+  void LeaveShortCutHook();
+  // Everything the destructor frees, also run when the constructor fails part way.
+  void DestroyParts();
+  bool OwnerIsWindowed() const;
+  void SendMenuChanged(win::HWND Wnd);
+
+  bool FAutoPopup = true;
+  TXEVMenuHookClass* FHook = nullptr;
+  TXEVSelectType FSelectType = selNormal;
   TXEVMenuItem* FItems = nullptr;
+  vcl::TCursor FCursor = vcl::crDefault;
   bool FNewStyles = true;
+  win::HWND FWindowHandle = nullptr;
+  vcl::String FMenuImage;
+  std::unique_ptr<vcl::TFont> FMenuFont;
   vcl::TImageList* FImages = nullptr;
+  std::unique_ptr<vcl::TChangeLink> FImageChangeLink;
+  std::unique_ptr<vcl::TFont> FSelectedFont;
+  vcl::TColor FSelectedColor = vcl::clHighlight;
+  std::unique_ptr<vcl::TFont> FDividerFont;
+  bool FFullSelect = true;
+  vcl::TPopupAlignment FPopupAlignment = vcl::paLeft;
+  vcl::String FAboutMenus;
+  // Whether this menu counts among the run-time menus that keep the shortcut hook installed.
+  bool FShortCutClient = false;
 };

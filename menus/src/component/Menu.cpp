@@ -1,21 +1,107 @@
+// Construction and destruction of a menu component.
+#include <XEVFormMenu.h>
+#include <XEVKMhkClass.h>
+#include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
+#include <XEVMenuConst.h>
+#include <XEVMenuErrors.h>
 #include <XEVMenuItem.h>
+#include <XEVPopupMenu.h>
 
+#include <XEVMenuShortCuts.h>
+
+// The platform's constructor runs first in C++; everything of this class follows in Construct.
+// A failure there runs the same clean-up as the destructor, so that a component whose
+// constructor failed leaves no hook, shortcut hook or item behind.
 TXEVMenu::TXEVMenu(vcl::TComponent* AOwner) : vcl::TPopupMenu(AOwner) {
+  try {
+    Construct();
+  } catch (...) {
+    Destroying();
+    DestroyParts();
+    throw;
+  }
+}
+
+TXEVMenu::~TXEVMenu() { DestroyParts(); }
+
+void TXEVMenu::Construct() {
   FItems = new TXEVMenuItem(this);
   FItems->OnClick = vcl::TNotifyEvent(this, &TXEVMenu::DoPopup);
   // Bound to the virtual member, so that a descendant's override is the one called.
   FItems->OnChange = TXEVMenuChangeEvent(this, &TXEVMenu::MenuChanged);
   FItems->SetMenu(this);
+
+  const bool mainMenu = vcl::Is<TXEVMainMenu>(this);
+  bool duplicate = false;
+  if (mainMenu && OwnerIsWindowed()) {
+    for (int i = 0; i < Owner()->ComponentCount(); ++i) {
+      vcl::TComponent* component = Owner()->Components(i);
+      if (auto* platformMenu = dynamic_cast<vcl::TMainMenu*>(component)) {
+        ImportMainMenu(platformMenu);
+        break;
+      }
+      if (component != this && vcl::Is<TXEVMainMenu>(component)) duplicate = true;
+    }
+  }
+
+  FAutoPopup = true;
+  FImageChangeLink = std::make_unique<vcl::TChangeLink>();
+  FImageChangeLink->OnChange = vcl::TNotifyEvent(this, &TXEVMenu::ImageListChange);
+  // A list taken over from a platform main menu was set before the link existed.
+  if (FImages) FImages->RegisterChanges(FImageChangeLink.get());
+  CreateFonts();
+
+  if ((mainMenu || vcl::Is<TXEVFormMenu>(this)) && !OwnerIsWindowed())
+    throw EDuplicateMainMenu(ClassName() + vcl::LoadResString(&SNeedsWinControl));
+
+  SetWindowHandle(GetWindowHandle());
+  if (!MenuHookList) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
+  FHook = MenuHookList->Add(this, Owner(), mainMenu || vcl::Is<TXEVFormMenu>(this));
+  FHook->OnReloadMenuHook = vcl::TNotifyEvent(this, &TXEVMenu::ReloadHook);
+  FHook->BeforeReload = vcl::TNotifyEvent(this, &TXEVMenu::BeforeReloadHook);
+  FHook->BeforeMessage = TXEVMenuHookMsg(this, &TXEVMenu::WndProc);
+
+  if (duplicate) throw EDuplicateMainMenu(vcl::LoadResString(&SDuplicateMainMenu));
+  if (!vcl::Is<TXEVPopupMenu>(this)) SetMenu();
+  SetOwnerDrawAll();
+  if (!ComponentState().Contains(vcl::csDesigning)) JoinShortCutHook();
 }
 
-TXEVMenu::~TXEVMenu() {
+void TXEVMenu::CreateFonts() {
+  FMenuFont = std::make_unique<vcl::TFont>();
+  FMenuFont->OnChange = vcl::TNotifyEvent(this, &TXEVMenu::FontChange);
+  FSelectedFont = std::make_unique<vcl::TFont>();
+  FSelectedFont->OnChange = vcl::TNotifyEvent(this, &TXEVMenu::FontChange);
+  FDividerFont = std::make_unique<vcl::TFont>();
+  FDividerFont->OnChange = vcl::TNotifyEvent(this, &TXEVMenu::FontChange);
+  // At run time the form file supplies the fonts; a component dropped in the designer starts
+  // with the package's look.
+  if (ComponentState().Contains(vcl::csDesigning)) {
+    FSelectedFont->SetColor(vcl::clHighlightText);
+    FDividerFont->SetName("Small Fonts");
+    FDividerFont->SetSize(7);
+  }
+}
+
+// Only what exists is freed: the constructor may have failed at any step.
+void TXEVMenu::DestroyParts() {
+  LeaveShortCutHook();
+  SetImages(nullptr);
+  FImageChangeLink.reset();
   delete FItems;
   FItems = nullptr;
+  for (auto* font : {&FSelectedFont, &FDividerFont, &FMenuFont})
+    if (*font) (*font)->OnChange = nullptr;
+  FSelectedFont.reset();
+  FDividerFont.reset();
+  FMenuFont.reset();
+  if (MenuHookList) MenuHookList->Remove(this);
+  FHook = nullptr;
 }
 
-win::HWND TXEVMenu::GetWindowHandle() { return WindowHandle(); }
+bool TXEVMenu::OwnerIsWindowed() const { return vcl::Is<vcl::TWinControl>(Owner()); }
 
-win::HMENU TXEVMenu::GetHandle() { return FItems->GetHandle(); }
+void TXEVMenu::GetChildren(vcl::TGetChildProc Proc, vcl::TComponent* Root) { FItems->GetChildren(Proc, Root); }
 
-void TXEVMenu::MenuChanged(vcl::TObject*, vcl::TMenuItem*, bool) {}
+void TXEVMenu::SetChildOrder(vcl::TComponent* Child, int Order) { FItems->SetChildOrder(Child, Order); }

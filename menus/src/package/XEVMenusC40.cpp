@@ -8,6 +8,7 @@ bool RegisterXEVMenusC40Package() {
     vcl::RegisterPackage("XEVMenusC40", {"Vcl40"},
                          {
                              {"XEVMenuConst", &XEVMenuConstInitialization, &XEVMenuConstFinalization},
+                             {"XEVKMhkClass", &XEVKMhkClassInitialization, &XEVKMhkClassFinalization},
                              {"XEVMenu", &XEVMenuInitialization, &XEVMenuFinalization},
                          });
     return true;

@@ -1,5 +1,6 @@
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
+#include <XEVMenuShortCuts.h>
 #include <XEVMenuUnit.h>
 #include <vcl/Classes.h>
 
@@ -29,9 +30,11 @@ void XEVMenuInitialization() {
   CommandIdPool = new vcl::TBits();
   BarBitmap = new vcl::TBitmap();
   BarBitmapOwner = nullptr;
+  ResetShortCuts();
 }
 
 void XEVMenuFinalization() {
+  ResetShortCuts();
   BarBitmapOwner = nullptr;
   delete BarBitmap;
   BarBitmap = nullptr;

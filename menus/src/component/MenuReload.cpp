@@ -1,0 +1,41 @@
+// The two reload steps of a menu component, run by its hook after the menu's window was made
+// anew: the native menu bar and system menu of the old window died with it.
+#include <XEVFormMenu.h>
+#include <XEVMainMenu.h>
+#include <XEVMenuBase.h>
+#include <XEVMenuItem.h>
+#include <win/WinMenu.h>
+
+namespace {
+// The handles of the items below the root are only forgotten: what they named is gone.
+void ForgetSubMenus(TXEVMenuItem* Root) {
+  for (int i = 0; i < Root->Count(); ++i) Root->Items(i)->ClearHandles();
+}
+}  // namespace
+
+void TXEVMenu::BeforeReloadHook(vcl::TObject*) {
+  if (ComponentState().Contains(vcl::csDestroying)) return;
+  auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
+  if (vcl::Is<TXEVMainMenu>(this)) {
+    ForgetSubMenus(FItems);
+    if (control) FWindowHandle = control->Handle();
+  } else if (vcl::Is<TXEVFormMenu>(this)) {
+    if (control) FWindowHandle = control->Handle();
+  }
+}
+
+// A popup-style root holds the old window's system menu or a popup of its own; either is let go
+// here, and the next request builds a new native menu from the items.
+void TXEVMenu::ReloadHook(vcl::TObject*) {
+  if (!ComponentState().Contains(vcl::csDestroying)) {
+    if (vcl::Is<TXEVMainMenu>(this)) {
+      FItems->SetHandle(nullptr);
+      if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner())) win::SetMenu(control->Handle(), GetHandle());
+    } else {
+      FItems->SetHandle(win::GetSystemMenu(GetWindowHandle(), win::FALSE));
+      win::DestroyMenu(FItems->Handle());
+      FItems->SetHandle(nullptr);
+    }
+  }
+  SendMenuChanged(FWindowHandle);
+}

@@ -1,0 +1,86 @@
+// The thread's shortcut hook and the share of the menu components in keeping it installed.
+#include <XEVMenuBase.h>
+#include <XEVMenuShortCuts.h>
+#include <vcl/Forms.h>
+#include <win/WinBase.h>
+
+win::HHOOK ShortCutHook = nullptr;
+TXEVMenu* ShortCutMenu = nullptr;
+win::HMENU MenuLoopHandle = nullptr;
+
+namespace {
+// The run-time menu components alive; the hook goes with the last of them.
+int ShortCutClients = 0;
+
+// A sibling that will take over ShortCutMenu when it hears of this menu's removal.
+bool SiblingTakesOver(const TXEVMenu* Menu) {
+  const vcl::TComponent* owner = Menu->Owner();
+  if (!owner) return false;
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    const vcl::TComponent* other = owner->Components(i);
+    const vcl::TComponentState state = other->ComponentState();
+    if (other != Menu && vcl::Is<TXEVMenu>(other) && !state.Contains(vcl::csDestroying) &&
+        !state.Contains(vcl::csDesigning))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+win::LRESULT CALLBACK ShortCutHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
+  auto* msg = reinterpret_cast<win::MSG*>(LParam);
+  if (Code >= 0 && !MenuLoopHandle && msg) {
+    try {
+      OfferShortCut(*msg);
+    } catch (...) {
+      if (vcl::Application) vcl::Application->HandleException(ShortCutMenu);
+    }
+  }
+  return win::CallNextHookEx(ShortCutHook, Code, WParam, LParam);
+}
+
+bool OfferShortCut(win::MSG& Msg) {
+  if (Msg.message != win::WM_KEYDOWN && Msg.message != win::WM_SYSKEYDOWN) return false;
+  if (!ShortCutMenu || !ShortCutMenu->Owner()) return false;
+  vcl::TWMKey key;
+  key.Msg = Msg.message;
+  key.CharCode = win::LOWORD(Msg.wParam);
+  key.KeyData = static_cast<win::LONG>(Msg.lParam);
+  vcl::TComponent* owner = ShortCutMenu->Owner();
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    auto* menu = dynamic_cast<TXEVMenu*>(owner->Components(i));
+    if (menu && menu->IsShortCut(key)) {
+      Msg = win::MSG{};
+      return true;
+    }
+  }
+  return false;
+}
+
+void ResetShortCuts() {
+  if (ShortCutHook) win::UnhookWindowsHookEx(ShortCutHook);
+  ShortCutHook = nullptr;
+  ShortCutMenu = nullptr;
+  MenuLoopHandle = nullptr;
+  ShortCutClients = 0;
+}
+
+void TXEVMenu::JoinShortCutHook() {
+  if (!ShortCutHook)
+    ShortCutHook = win::SetWindowsHookExA(win::WH_GETMESSAGE, &ShortCutHookProc, nullptr, win::GetCurrentThreadId());
+  if (!ShortCutMenu) ShortCutMenu = this;
+  FShortCutClient = true;
+  ++ShortCutClients;
+}
+
+// The role of ShortCutMenu is left to a sibling when there is one (its Notification hands it
+// over once this menu is out of its owner); otherwise it ends here.
+void TXEVMenu::LeaveShortCutHook() {
+  if (ShortCutMenu == this && !SiblingTakesOver(this)) ShortCutMenu = nullptr;
+  if (!FShortCutClient) return;
+  FShortCutClient = false;
+  if (--ShortCutClients > 0) return;
+  if (ShortCutHook) win::UnhookWindowsHookEx(ShortCutHook);
+  ShortCutHook = nullptr;
+  ShortCutMenu = nullptr;
+}
