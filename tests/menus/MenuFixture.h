@@ -22,7 +22,8 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fPackage = vcl::LoadPackage("XEVMenusC40");
-    fOwner = new vcl::TComponent(nullptr);
+    // A form: the menu components need a windowed owner.
+    fOwner = new vcl::TForm(nullptr);
   }
   void TearDown() override {
     delete fOwner;
