@@ -15,6 +15,10 @@ struct InsertCase {
   std::vector<int> after;  // empty: the insertion fails
 };
 
+void PrintTo(const InsertCase& c, std::ostream* os) {
+  *os << "insert group " << c.group << " at " << c.position << " of " << ::testing::PrintToString(c.groups);
+}
+
 class InsertGroups : public MenuTest, public ::testing::WithParamInterface<InsertCase> {};
 
 TEST_P(InsertGroups, KeepOrRefuseTheOrder) {
@@ -67,6 +71,8 @@ struct WalkCase {
   std::vector<int> second;
   std::string visits;  // "f2" is First's child of group 2
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.visits; }
 
 class IterateGroups : public MenuTest, public ::testing::WithParamInterface<WalkCase> {};
 

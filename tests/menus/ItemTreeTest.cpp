@@ -102,6 +102,8 @@ struct MoveCase {
   std::vector<int> order;  // the original positions, in the new order
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << "to " << c.value; }
+
 class SetMenuIndex : public MenuTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(SetMenuIndex, ClampsAndMoves) {
