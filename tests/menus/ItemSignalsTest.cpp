@@ -149,13 +149,15 @@ TEST_F(MenuTest, ChangesTravelUpToTheMenu) {
   TXEVMenuItem* command = NewItem("Open");
   bar->Items()->Add(entry);
   entry->Add(command);
+  bar->GetHandle();
   ASSERT_FALSE(bar->rootChanges.empty());
   EXPECT_EQ(bar->rootChanges.back().Source, nullptr);  // the root reports itself as no source
   bar->rootChanges.clear();
   bar->itemChanges = 0;
 
+  // The entry rebuilds its submenu and reports that, then passes the change on: two calls.
   command->SetCaption("Open...");
-  EXPECT_EQ(bar->itemChanges, 1);
+  EXPECT_EQ(bar->itemChanges, 2);
   EXPECT_TRUE(bar->rootChanges.empty());
 }
 
