@@ -79,7 +79,9 @@ void TXEVMenu::LeaveShortCutHook() {
   if (ShortCutMenu == this && !SiblingTakesOver(this)) ShortCutMenu = nullptr;
   if (!FShortCutClient) return;
   FShortCutClient = false;
-  if (--ShortCutClients > 0) return;
+  // The unit may have been reset already (a menu outliving the package's unloading).
+  if (ShortCutClients > 0) --ShortCutClients;
+  if (ShortCutClients > 0) return;
   if (ShortCutHook) win::UnhookWindowsHookEx(ShortCutHook);
   ShortCutHook = nullptr;
   ShortCutMenu = nullptr;
