@@ -14,7 +14,7 @@ class MenuProperties : public ComponentTest {
   void SetUp() override {
     ComponentTest::SetUp();
     fForm = NewForm();
-    fSpy = std::make_unique<ControlSpy>(fForm);
+    fSpy = &SpyOn(fForm);
     fBar = new TXEVMainMenu(fForm);
     fFile = AddItem(fBar->Items(), "&File");
     fOpen = AddItem(fFile, "&Open");
@@ -40,7 +40,7 @@ class MenuProperties : public ComponentTest {
   int MenuChanges() const { return fSpy->Count(CM_MENUCHANGED); }
 
   TForm* fForm = nullptr;
-  std::unique_ptr<ControlSpy> fSpy;
+  ControlSpy* fSpy = nullptr;
   TXEVMainMenu* fBar = nullptr;
   TXEVMenuItem* fFile = nullptr;
   TXEVMenuItem* fOpen = nullptr;

@@ -14,6 +14,7 @@
 // Records the messages a procedure sees and passes them on unchanged.
 class MessageSpy {
  public:
+  virtual ~MessageSpy() = default;
   int Count(win::UINT Msg) const { return static_cast<int>(std::count(fMessages.begin(), fMessages.end(), Msg)); }
   void Clear() { fMessages.clear(); }
 
@@ -44,7 +45,7 @@ class WindowSpy : public MessageSpy {
     fPrevious = reinterpret_cast<win::WNDPROC>(
         win::SetWindowLongPtrA(Wnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(fProc)));
   }
-  ~WindowSpy() { vcl::FreeObjectInstance(fProc); }
+  ~WindowSpy() override { vcl::FreeObjectInstance(fProc); }
   WindowSpy(const WindowSpy&) = delete;
   WindowSpy& operator=(const WindowSpy&) = delete;
   win::WNDPROC Proc() const { return fProc; }
@@ -76,6 +77,10 @@ class ComponentTest : public ::testing::Test {
     vcl::UnloadPackage(fPackage);
     vcl::LoadPackage("Vcl40");
   }
+
+  // Spies live as long as the fixture, longer than the windows they watch.
+  ControlSpy& SpyOn(vcl::TWinControl* Control) { return Keep(std::make_unique<ControlSpy>(Control)); }
+  WindowSpy& SpyOn(win::HWND Wnd) { return Keep(std::make_unique<WindowSpy>(Wnd)); }
 
   vcl::TForm* NewForm() {
     vcl::TForm* form = nullptr;
@@ -117,5 +122,13 @@ class ComponentTest : public ::testing::Test {
   }
 
  private:
+  template <class Spy>
+  Spy& Keep(std::unique_ptr<Spy> Made) {
+    Spy& spy = *Made;
+    fSpies.push_back(std::move(Made));
+    return spy;
+  }
+
   win::HMODULE fPackage = nullptr;
+  std::vector<std::unique_ptr<MessageSpy>> fSpies;
 };
