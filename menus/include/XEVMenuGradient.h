@@ -2,6 +2,7 @@
 // TXEVMenuGradient: the colour gradient of a side bar, from its submenu's BarColor to
 // FadeToColor in ColorCount bands.
 #include <vcl/Graphics.h>
+#include <win/WinDef.h>
 
 class TXEVSubMenu;
 
@@ -18,6 +19,10 @@ class TXEVMenuGradient : public vcl::TGraphicsObject {
   void SetFadeToColor(vcl::TColor Value);
   vcl::Byte ColorCount() const { return FColorCount; }
   void SetColorCount(vcl::Byte Value);
+
+  // Paints the gradient over (0, 0, Width, Height) of DC: ColorCount bands from the submenu's
+  // BarColor to FadeToColor, or plain BarColor with fewer than two bands.
+  void Draw(win::HDC DC, vcl::Integer Width, vcl::Integer Height);
 
   // The submenu whose BarColor starts the gradient.
   TXEVSubMenu* SubMenu() const { return FSubMenu; }

@@ -18,6 +18,7 @@
 #include <vcl/Graphics.h>
 #include <vcl/Lists.h>
 #include <vcl/Menus.h>
+#include <vcl/Messages.h>
 #include <win/WinDef.h>
 
 #include <XEVBitmapItem.h>
@@ -183,6 +184,23 @@ class TXEVMenuItem : public vcl::TMenuItem {
   TXEVMenu* Menu() const { return FMenu; }
   void SetMenu(TXEVMenu* Value) { FMenu = Value; }
   TXEVMenuActionLink* ActionLink() const { return FActionLink.get(); }
+
+  // ---- Owner drawing ----
+  // Answers WM_MEASUREITEM: writes the entry's size into Message's MEASUREITEMSTRUCT and keeps
+  // it as MeasuredWidth and MeasuredHeight. Raises EInvalidOperation without a structure or
+  // when the item is not in a menu.
+  void MeasureMenuItem(vcl::TWMMeasureItem& Message);
+  // Answers WM_DRAWITEM: paints the entry into rcItem of the request's hDC through an
+  // off-screen bitmap, and nothing outside rcItem. Errors raised while painting propagate
+  // after what was painted so far has been copied to hDC.
+  void DrawMenuItem(vcl::TWMDrawItem& Message);
+  // Copies the item's slice of its submenu's side bar into DC at R's left edge, rendering the
+  // bar into the shared BarBitmap first unless it holds this submenu's bar already. Any error
+  // comes out as Exception "Error drawing Menus".
+  void DrawSideBar(win::HDC DC, const win::RECT& R);
+  // Paints the submenu's colour and background bitmap onto Canvas, laid out over the whole
+  // submenu; tiles outside the text area TopLeft .. BottomRight are skipped.
+  void DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight);
 
   // Written by measuring, read by GetSubSize.
   vcl::Integer MeasuredWidth() const { return FMeasuredWidth; }

@@ -1,0 +1,52 @@
+// Painting a submenu's own background into an entry.
+#include <XEVMenuItem.h>
+#include <XEVMenuRender.h>
+#include <XEVSubMenu.h>
+#include <win/WinGdi.h>
+
+namespace {
+
+// Copies Bitmap opaque or with its transparent colour left out.
+void PlaceBitmap(vcl::TCanvas* Canvas, vcl::TBitmap* Bitmap, int X, int Y, vcl::TColor TransparentColor) {
+  if (TransparentColor == vcl::clNone)
+    win::BitBlt(Canvas->Handle(), X, Y, Bitmap->Width(), Bitmap->Height(), Bitmap->Canvas()->Handle(), 0, 0,
+                win::SRCCOPY);
+  else
+    DrawTransparentBitmap(Canvas, Bitmap, X, Y, TransparentColor);
+}
+
+}  // namespace
+
+// The background is laid out over the whole submenu, in the popup window's coordinates, as the
+// size the measured entries add up to; every entry paints its own part of it, so the tiles and
+// the centred bitmap line up across the entries.
+void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint& TopLeft,
+                                         const vcl::TPoint& BottomRight) {
+  if (!FParent) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a submenu");
+  const TXEVSubMenu* submenu = FParent->SubMenuDetails();
+  const vcl::TPoint size = FParent->GetSubSize();
+  Canvas->Brush()->SetColor(submenu->Color());
+  Canvas->FillRect(vcl::Rect(0, 0, size.x, size.y));
+
+  vcl::TBitmap* bitmap = submenu->Background();
+  const int w = bitmap->Width();
+  const int h = bitmap->Height();
+  if (w <= 0 || h <= 0) return;
+  const vcl::TColor transparent = submenu->TransparentColor();
+  if (submenu->BackgroundType() == btTiled) {
+    const int columns = size.x / w;
+    const int rows = size.y / h;
+    for (int column = 0; column <= columns; ++column)
+      for (int row = 0; row <= rows; ++row) {
+        const int x = w * column;
+        const int y = h * row;
+        // Tiles that do not meet the text area cannot show in this entry.
+        if (x + w > TopLeft.x && x < BottomRight.x && y + h > TopLeft.y && y < BottomRight.y)
+          PlaceBitmap(Canvas, bitmap, x, y, transparent);
+      }
+  } else {
+    // The two halvings differ: for an even height and an odd bitmap height Y is one more than
+    // (height - bitmap height) div 2.
+    PlaceBitmap(Canvas, bitmap, (size.x - w) / 2, size.y / 2 - h / 2, transparent);
+  }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The state of one entry's paint, shared by the painting steps of DrawMenuItem.
+#include <XEVMenuBase.h>
+#include <XEVMenuItem.h>
+#include <XEVSubMenu.h>
+#include <vcl/Graphics.h>
+
+struct TItemPaint {
+  TXEVMenuItem* Item = nullptr;
+  TXEVMenu* Menu = nullptr;
+  // The settings of the submenu the entry stands in (its parent's).
+  TXEVSubMenu* Submenu = nullptr;
+  // The item canvas: an off-screen bitmap in the coordinates of the request's device context.
+  vcl::TCanvas* Canvas = nullptr;
+  // The entry (R), its image column (I) and its text area (T); I and T equal R on a menu bar.
+  vcl::TRect R;
+  vcl::TRect I;
+  vcl::TRect T;
+  bool Popup = false;
+  bool Selected = false;
+  bool Disabled = false;
+  bool Checked = false;
+  // The image the state chooses; -1 for none (menu-bar entries, entries without an image).
+  int ImageIndex = -1;
+};
+
+// The divider's two-tone line with its caption centred in a gap.
+void PaintDivider(const TItemPaint& Paint);
+// The image (with its frame when selected), the bitmap of a bitmap entry, the caption and the
+// shortcut.
+void PaintContent(const TItemPaint& Paint);

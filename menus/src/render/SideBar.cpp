@@ -1,0 +1,106 @@
+// The side bar of a submenu: rendered once into the shared BarBitmap, copied slice by slice
+// into the entries.
+#include <XEVMenuBase.h>
+#include <XEVMenuItem.h>
+#include <XEVMenuUnit.h>
+#include <XEVSubMenu.h>
+#include <win/WinBase.h>
+#include <win/WinGdi.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "render/SideBarSettings.h"
+
+namespace {
+
+win::HFONT CreateBarFont(win::LOGFONTA& Font, const char* FaceName) {
+  std::memset(Font.lfFaceName, 0, sizeof Font.lfFaceName);
+  // A longer name is cut to what LOGFONT holds.
+  std::strncpy(Font.lfFaceName, FaceName, win::LF_FACESIZE - 1);
+  const win::HFONT font = win::CreateFontIndirectA(&Font);
+  if (!font) throw vcl::EOutOfResources("Out of system resources");
+  return font;
+}
+
+// The caption runs bottom to top along the bar's left edge, bold, from 2 pixels above the
+// bottom of the submenu; a face that cannot be rotated smoothly (not TrueType) gives way to
+// Arial at the same size.
+void DrawBarCaption(const TXEVSubMenu* Submenu, win::BYTE Charset, win::HDC DC, int Height) {
+  vcl::TCanvas* canvas = BarBitmap->Canvas();
+  win::LOGFONTA log{};
+  log.lfHeight = -win::MulDiv(Submenu->BarFontSize(), win::GetDeviceCaps(DC, win::LOGPIXELSY), 72);
+  log.lfEscapement = 900;
+  log.lfOrientation = 900;
+  log.lfWeight = win::FW_BOLD;
+  log.lfCharSet = Charset;
+  canvas->Font()->SetHandle(CreateBarFont(log, Submenu->BarFontname().c_str()));
+  win::TEXTMETRICA metrics{};
+  win::GetTextMetricsA(canvas->Handle(), &metrics);
+  if (!(metrics.tmPitchAndFamily & win::TMPF_TRUETYPE)) {
+    log.lfCharSet = Charset;
+    canvas->Font()->SetHandle(CreateBarFont(log, "Arial"));
+  }
+  canvas->Font()->SetColor(Submenu->BarFontColor());
+  win::SetBkMode(canvas->Handle(), win::TRANSPARENT);
+  canvas->TextOut(0, Height - 2, Submenu->BarCaption());
+}
+
+void TileBar(vcl::TBitmap* Tile, win::HDC Bar, int Width, int Height) {
+  const int w = Tile->Width();
+  const int h = Tile->Height();
+  win::SetBkMode(Bar, win::TRANSPARENT);
+  // The last row and column run past the bar and are cut off.
+  for (int row = 0; row <= Height / h; ++row)
+    for (int column = 0; column <= Width / w; ++column)
+      win::BitBlt(Bar, w * column, h * row, w, h, Tile->Canvas()->Handle(), 0, 0, win::SRCCOPY);
+}
+
+void RenderBar(const TXEVSubMenu* Submenu, win::BYTE Charset, win::HDC DC, int Width, int Height) {
+  BarBitmap->SetSize(Width, Height);
+  // A submenu without measured entries has no bar to render.
+  if (Height <= 0) return;
+  vcl::TCanvas* canvas = BarBitmap->Canvas();
+  // The background colour is what a monochrome bar bitmap's set pixels become.
+  win::SetBkColor(canvas->Handle(), vcl::ColorToRGB(Submenu->BarColor()));
+  vcl::TBitmap* tile = Submenu->BarBackground();
+  if (tile->Width() > 0 && tile->Height() > 0) {
+    TileBar(tile, canvas->Handle(), Width, Height);
+  } else if (Submenu->BarAsGradient()->Active()) {
+    Submenu->BarAsGradient()->Draw(canvas->Handle(), Width, Height);
+  } else {
+    canvas->Brush()->SetColor(Submenu->BarColor());
+    canvas->FillRect(vcl::Rect(0, 0, Width, Height));
+  }
+  DrawBarCaption(Submenu, Charset, DC, Height);
+}
+
+}  // namespace
+
+void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
+  if (!FParent || !ShowsSideBar(FParent->SubMenuDetails())) return;
+  try {
+    const TXEVSubMenu* submenu = FParent->SubMenuDetails();
+    const int width = DrawnBarWidth(submenu);
+    if (!BarBitmap) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
+    const TXEVMenu* menu = GetXEVMenu();
+    if (!menu) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a menu");
+    if (BarBitmapOwner != FParent) {
+      // Named before rendering: should the rendering fail, the other entries copy from the
+      // partly rendered bar instead of failing again.
+      BarBitmapOwner = FParent;
+      RenderBar(submenu, menu->MenuFont()->Charset(), DC, width, FParent->GetSubSize().y);
+    }
+    // The bar is laid out in the popup window's coordinates: an entry copies the rows at its
+    // own height. Only what lies inside the bar is copied; the rest of the slice (rows below
+    // the estimated submenu height, entries of a further column) keeps what the entry painted.
+    const int left = std::max<int>(R.left, 0);
+    const int top = std::max<int>(R.top, 0);
+    const int right = std::min<int>(R.left + width, BarBitmap->Width());
+    const int bottom = std::min<int>(R.bottom, BarBitmap->Height());
+    if (right > left && bottom > top)
+      win::BitBlt(DC, left, top, right - left, bottom - top, BarBitmap->Canvas()->Handle(), left, top, win::SRCCOPY);
+  } catch (...) {
+    throw vcl::Exception("Error drawing Menus");
+  }
+}
