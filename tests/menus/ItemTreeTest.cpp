@@ -191,6 +191,7 @@ TEST_F(ItemTree, ParentComponentAndMenu) {
 }
 
 TEST_F(ItemTree, ImagesNeedTheMenusImageList) {
+  auto* images = new vcl::TImageList(fOwner);  // made first, so it outlives the menus
   auto* menu = new TXEVPopupMenu(fOwner);
   TXEVMenuItem* top = NewItem("top");
   TXEVMenuItem* plain = NewItem("plain");
@@ -202,14 +203,14 @@ TEST_F(ItemTree, ImagesNeedTheMenusImageList) {
   EXPECT_FALSE(pictured->HasImage());  // no image list, whatever the indexes
   EXPECT_FALSE(plain->ImageInMenuNoRoot());
 
-  menu->SetImages(new vcl::TImageList(fOwner));
+  menu->SetImages(images);
   EXPECT_TRUE(pictured->HasImage());
   EXPECT_FALSE(plain->HasImage());
   EXPECT_TRUE(plain->ImageInMenuNoRoot());  // a sibling has one: the column is reserved
   EXPECT_FALSE(top->ImageInMenuNoRoot());
 
   auto* bar = new TXEVMainMenu(fOwner);
-  bar->SetImages(menu->Images());
+  bar->SetImages(images);
   TXEVMenuItem* barEntry = NewItem("bar");
   bar->Items()->Add(barEntry);
   barEntry->SetImageIndex(1);
