@@ -11,6 +11,7 @@
 #include <vcl/TypInfo.h>
 
 #include "FormScene.h"
+#include "PlainMenusScene.h"
 
 using namespace vcl;
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
 
     Print(form.get(), 0);
     std::cout << "Captured: " << ShowFormScene(out).string() << "\n";
+    for (const auto& png : ShowPlainMenusScene(out)) std::cout << "Captured: " << png.string() << "\n";
     std::cout << "Output: " << std::filesystem::absolute(out).string() << "\n";
     return 0;
   } catch (const std::exception& e) {
