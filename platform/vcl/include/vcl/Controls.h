@@ -34,6 +34,8 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 XEV_ENUM_TYPEINFO(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient)
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+// How far the mouse travels before a drag that waits for it begins, in pixels.
+constexpr int DragThreshold = 5;
 
 // Cursor numbers: the standard ones are negative, the application's own positive.
 using TCursor = Smallint;
@@ -147,7 +149,9 @@ class TControl : public TComponent {
 
   // Starts dragging the control: the mouse is captured and the controls it passes over are asked
   // whether they accept it (OnDragOver); releasing the button over one that does drops it there.
-  void BeginDrag(bool Immediate);
+  // Unless Immediate, the drag begins only once the mouse has moved Threshold pixels (-1: the
+  // default DragThreshold) from where it was; a release before that is an ordinary click.
+  void BeginDrag(bool Immediate, int Threshold = -1);
   bool Dragging() const;
   void EndDrag(bool Drop);
   virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);

@@ -53,6 +53,16 @@ using TCloseQueryEvent = TClosure<void(TObject* Sender, bool& CanClose)>;
 using TExceptionEvent = TClosure<void(TObject* Sender, const Exception& E)>;
 using THelpEvent = TClosure<bool(Word Command, Longint Data, bool& CallHelp)>;
 
+// The designer editing a form at design time: it hears of every component the form comes to own
+// or loses, so that its selection and its tool windows follow.
+class IDesignerHook {
+ public:
+  virtual void Notification(TComponent* AComponent, TOperation Operation) = 0;
+
+ protected:
+  ~IDesignerHook() = default;
+};
+
 class TCustomForm : public TWinControl {
   XEV_CLASS(TCustomForm, TWinControl)
   // A form without a form resource (the class library's CreateNew): empty, hidden, at the
@@ -74,6 +84,8 @@ class TCustomForm : public TWinControl {
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult Value) { FModalResult = Value; }
   bool Active();
+  IDesignerHook* Designer() const { return FDesigner; }
+  void SetDesigner(IDesignerHook* Value) { FDesigner = Value; }
 
   void Show();
   // Shows the form and runs the messages until ModalResult is set (or the input ends, which
@@ -116,6 +128,7 @@ class TCustomForm : public TWinControl {
   TMainMenu* FMenu = nullptr;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
+  IDesignerHook* FDesigner = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -18,7 +18,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 }
 
 TControl::~TControl() {
-  if (Dragging()) EndDrag(false);
+  EndDrag(false);  // also a drag still waiting for the mouse to move
   FFont->OnChange = nullptr;
   SetParent(nullptr);
 }

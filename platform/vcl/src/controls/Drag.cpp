@@ -1,6 +1,8 @@
 // Dragging a control over others with the mouse.
 #include "Drag.h"
 
+#include <cstdlib>
+
 #include <vcl/Controls.h>
 
 namespace vcl {
@@ -11,6 +13,10 @@ struct TDragSession {
   TControl* Target = nullptr;
   bool Accepted = false;
   win::HWND Capture = nullptr;
+  // A drag that waits for the mouse to travel Threshold pixels from Start.
+  bool Pending = false;
+  TPoint Start;
+  int Threshold = 0;
 };
 TDragSession& Drag() {
   static TDragSession state;
@@ -26,19 +32,20 @@ TControl* ControlAtScreen(const TPoint& Screen) {
 }
 }  // namespace
 
-// The drag starts at once, whatever Immediate says: nothing here waits for the mouse to travel.
-void TControl::BeginDrag(bool) {
-  if (Dragging()) return;
+void TControl::BeginDrag(bool Immediate, int Threshold) {
+  if (Drag().Source == this) return;
   TWinControl* owner = Is<TWinControl>(this) ? static_cast<TWinControl*>(this) : FParent;
   if (!owner) return;
-  Drag() = {this, nullptr, false, owner->Handle()};
+  TPoint at;
+  win::GetCursorPos(&at);
+  Drag() = {this, nullptr, false, owner->Handle(), !Immediate, at, Threshold < 0 ? DragThreshold : Threshold};
   win::SetCapture(Drag().Capture);
 }
 
-bool TControl::Dragging() const { return Drag().Source == this; }
+bool TControl::Dragging() const { return Drag().Source == this && !Drag().Pending; }
 
 void TControl::EndDrag(bool Drop) {
-  if (!Dragging()) return;
+  if (Drag().Source != this) return;
   TDragSession state = Drag();
   Drag() = {};
   if (win::GetCapture() == state.Capture) win::ReleaseCapture();
@@ -66,6 +73,17 @@ void TControl::DragDrop(TObject* Source, int X, int Y) {
 bool DragMouseMessage(const TMessage& Message, const TPoint& Screen) {
   TDragSession& state = Drag();
   if (!state.Source) return false;
+  if (state.Pending) {
+    // Until the mouse has travelled far enough this is a press like any other.
+    if (Message.Msg == win::WM_LBUTTONUP) {
+      state.Source->EndDrag(false);
+      return false;
+    }
+    if (Message.Msg != win::WM_MOUSEMOVE) return false;
+    if (std::abs(Screen.x - state.Start.x) < state.Threshold && std::abs(Screen.y - state.Start.y) < state.Threshold)
+      return true;
+    state.Pending = false;
+  }
   if (Message.Msg == win::WM_LBUTTONUP) {
     state.Source->EndDrag(true);
     return true;

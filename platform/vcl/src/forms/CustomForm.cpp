@@ -56,6 +56,7 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent && AComponent == FMenu) SetMenu(nullptr);
+  if (FDesigner) FDesigner->Notification(AComponent, Operation);
 }
 
 bool TCustomForm::Active() { return HandleAllocated() && win::GetActiveWindow() == Handle(); }
