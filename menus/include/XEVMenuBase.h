@@ -109,6 +109,27 @@ class TXEVMenu : public vcl::TPopupMenu {
   // The hook's BeforeMessage: offered every message of the menu's window before the window's
   // own procedure; setting Handled keeps the message from going further.
   void WndProc(vcl::TMessage& Msg, bool& Handled);
+
+  // ---- Dispatch ----
+  // The item whose command identifier, native menu or shortcut is Value, among the items the
+  // menu shows: the top-level items in merge order (a group of the merged menu in place of the
+  // same group of its own), each searched depth first, an item before its children. Null when
+  // none matches; the root item is never compared, and no item's native menu is 0.
+  TXEVMenuItem* FindItem(win::UINT_PTR Value, TXEVFindItemKind Kind);
+  // The help context of the item found by command identifier (ByCommand) or by native menu, or
+  // of its nearest ancestor that has one; 0 when none has.
+  vcl::THelpContext GetHelpContext(win::UINT_PTR Value, bool ByCommand);
+  // Clicks the item whose command identifier is ID; false when there is none.
+  bool DispatchCommand(win::WORD ID);
+  // A submenu is about to open: its parent item lets the actions of its children update them,
+  // then is clicked. For a menu none of the items owns, the top-level items' actions update.
+  // True when an item owns the menu.
+  bool DispatchPopup(win::HMENU AHandle);
+  // Clicks the item whose shortcut the key message carries, and every item above it first (the
+  // root, which fires OnPopup, at the top); a disabled item on the way stops the clicks below
+  // it. True when an item has the shortcut, clicked or not. Only while the owner's window is the
+  // active one.
+  bool IsShortCut(vcl::TWMKey& Message) override;
   // The two reload steps the hook runs after the menu's window was created anew: forget the
   // native menus that died with the old window, then rebuild and re-attach them.
   void BeforeReloadHook(vcl::TObject* Sender);

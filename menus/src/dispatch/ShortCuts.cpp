@@ -1,0 +1,69 @@
+// Keyboard shortcuts: the item whose ShortCut a key press carries is clicked, with every item
+// above it first, as if the user had opened the submenus down to it.
+#include <XEVMenuBase.h>
+#include <XEVMenuItem.h>
+#include <vcl/Forms.h>
+#include <vcl/ShortCuts.h>
+#include <win/WinUser.h>
+
+namespace {
+
+enum class TClickOutcome { Disabled, Clicked, Moved };
+
+// One key press: the item found for the shortcut and the clicks down the path to it.
+class TShortCutClick {
+ public:
+  TShortCutClick(TXEVMenu& Menu, TXEVMenuItem* Found, vcl::TShortCut ShortCut)
+      : fMenu(Menu), fFound(Found), fShortCut(ShortCut) {}
+
+  // Clicks Item's parent chain from the root down, then Item. A disabled item stops the chain
+  // below it; a click that takes the shortcut away from the found item stops it as Moved, so
+  // that the key is looked up again.
+  TClickOutcome Click(TXEVMenuItem* Item) {
+    TClickOutcome outcome = Item->Parent() ? Click(Item->Parent()) : TClickOutcome::Clicked;
+    if (outcome != TClickOutcome::Clicked) return outcome;
+    if (!Item->Enabled()) return TClickOutcome::Disabled;
+    // A failing handler is reported; the items below it are still clicked.
+    try {
+      if (!fMenu.ComponentState().Contains(vcl::csDesigning)) Item->InitiateActions();
+      Item->Click();
+      if (fFound->ShortCut() != fShortCut) outcome = TClickOutcome::Moved;
+    } catch (...) {
+      if (vcl::Application) vcl::Application->HandleException(&fMenu);
+    }
+    return outcome;
+  }
+
+ private:
+  TXEVMenu& fMenu;
+  TXEVMenuItem* fFound;
+  vcl::TShortCut fShortCut;
+};
+
+// The key of the message with the modifiers held: Shift and Ctrl from the key state, Alt from
+// the message's own flags.
+vcl::TShortCut ShortCutOf(const vcl::TWMKey& Message) {
+  auto shortCut = static_cast<vcl::TShortCut>(win::LOBYTE(Message.CharCode));
+  if (win::GetKeyState(win::VK_SHIFT) < 0) shortCut |= vcl::scShift;
+  if (win::GetKeyState(win::VK_CONTROL) < 0) shortCut |= vcl::scCtrl;
+  if (Message.KeyData & vcl::AltMask) shortCut |= vcl::scAlt;
+  return shortCut;
+}
+
+}  // namespace
+
+// A menu owned by a form answers only while that form's window is the active one (never, then,
+// on an MDI child, whose window is not a top-level one).
+bool TXEVMenu::IsShortCut(vcl::TWMKey& Message) {
+  auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
+  if (control && control->Handle() != win::GetActiveWindow()) return false;
+  if (!WindowHandle()) return false;
+  const vcl::TShortCut shortCut = ShortCutOf(Message);
+  TXEVMenuItem* found = nullptr;
+  TClickOutcome outcome = TClickOutcome::Disabled;
+  do {
+    found = FindItem(shortCut, fkShortCut);
+    outcome = found ? TShortCutClick(*this, found, shortCut).Click(found) : TClickOutcome::Disabled;
+  } while (outcome == TClickOutcome::Moved);
+  return found != nullptr;
+}
