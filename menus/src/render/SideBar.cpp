@@ -85,21 +85,25 @@ void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
     if (!BarBitmap) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
     const TXEVMenu* menu = GetXEVMenu();
     if (!menu) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a menu");
-    if (BarBitmapOwner != FParent) {
+    // A bar of the right submenu but of another size was rendered before the entries were
+    // measured anew (entries added, hidden or renamed): it is rendered again as well.
+    const int height = FParent->GetSubSize().y;
+    if (BarBitmapOwner != FParent || BarBitmap->Width() != width || BarBitmap->Height() != height) {
       // Named before rendering: should the rendering fail, the other entries copy from the
       // partly rendered bar instead of failing again.
       BarBitmapOwner = FParent;
-      RenderBar(submenu, menu->MenuFont()->Charset(), DC, width, FParent->GetSubSize().y);
+      RenderBar(submenu, menu->MenuFont()->Charset(), DC, width, height);
     }
-    // The bar is laid out in the popup window's coordinates: an entry copies the rows at its
-    // own height. Only what lies inside the bar is copied; the rest of the slice (rows below
-    // the estimated submenu height, entries of a further column) keeps what the entry painted.
-    const int left = std::max<int>(R.left, 0);
+    // Rows: the bar is laid out in the popup window's coordinates, so an entry copies the rows
+    // at its own height; rows below the estimated submenu height keep what the entry painted.
+    // Columns: the slice always starts with the bar's first column at the entry's left edge.
+    // The bar bitmap is only as wide as the bar, while entries start right of the window's
+    // frame or in a further column, where the same columns of the window would lie outside it.
     const int top = std::max<int>(R.top, 0);
-    const int right = std::min<int>(R.left + width, BarBitmap->Width());
     const int bottom = std::min<int>(R.bottom, BarBitmap->Height());
-    if (right > left && bottom > top)
-      win::BitBlt(DC, left, top, right - left, bottom - top, BarBitmap->Canvas()->Handle(), left, top, win::SRCCOPY);
+    const int columns = std::min<int>(width, BarBitmap->Width());
+    if (columns > 0 && bottom > top)
+      win::BitBlt(DC, R.left, top, columns, bottom - top, BarBitmap->Canvas()->Handle(), 0, top, win::SRCCOPY);
   } catch (...) {
     throw vcl::Exception("Error drawing Menus");
   }
