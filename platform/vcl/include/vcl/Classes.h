@@ -121,6 +121,10 @@ class TComponent : public TPersistent {
   virtual void SetParentComponent(TComponent* Value);
   virtual void SetChildOrder(TComponent* Child, int Order);
 
+ protected:
+  // Left and Top: the designer's position (DesignInfo) of a component that is not a control.
+  void DefineProperties(TFiler* Filer) override;
+
  private:
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);

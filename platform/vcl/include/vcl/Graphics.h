@@ -365,6 +365,8 @@ class TGraphic : public TPersistent {
 
  protected:
   friend class TCanvas;
+  // The picture as the binary value Data of a form file.
+  void DefineProperties(TFiler* Filer) override;
   virtual void Draw(TCanvas* Canvas, const TRect& Rect) = 0;
   virtual void Changed();
 

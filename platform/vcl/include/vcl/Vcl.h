@@ -7,6 +7,7 @@
 #include <vcl/ComponentList.h>
 #include <vcl/Controls.h>
 #include <vcl/ExtCtrls.h>
+#include <vcl/Filer.h>
 #include <vcl/Forms.h>
 #include <vcl/Graphics.h>
 #include <vcl/ImgList.h>
