@@ -1,6 +1,7 @@
 #pragma once
 // TPanel: a windowed container with a bevelled frame and a centred caption.
 #include <vcl/Controls.h>
+#include <vcl/ExtGraphics.h>  // TBevel and TImage belong to this unit too
 
 namespace vcl {
 

@@ -1,5 +1,6 @@
 #pragma once
 // TLabel: a caption painted on its parent.
+#include <vcl/Buttons.h>  // TButton belongs to this unit too
 #include <vcl/Controls.h>
 
 namespace vcl {

@@ -2,11 +2,14 @@
 // The whole class library (namespace vcl). Inside the tree, include the headers you use instead.
 #include <vcl/ActnList.h>
 #include <vcl/Bits.h>
+#include <vcl/Buttons.h>
 #include <vcl/Classes.h>
 #include <vcl/Closure.h>
+#include <vcl/ComCtrls.h>
 #include <vcl/ComponentList.h>
 #include <vcl/Controls.h>
 #include <vcl/ExtCtrls.h>
+#include <vcl/ExtGraphics.h>
 #include <vcl/Filer.h>
 #include <vcl/Forms.h>
 #include <vcl/Graphics.h>

@@ -1,7 +1,9 @@
 #include "Vcl40Package.h"
 
 #include <vcl/ActnList.h>
+#include <vcl/Buttons.h>
 #include <vcl/Classes.h>
+#include <vcl/ComCtrls.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/Menus.h>
@@ -25,7 +27,8 @@ std::vector<TPackageInfo> Vcl40Packages() {
            {"Forms",
             [] {
               RegisterClasses({TForm::ClassInfo(), TDataModule::ClassInfo(), TPanel::ClassInfo(),
-                               TLabel::ClassInfo()});
+                               TLabel::ClassInfo(), TBevel::ClassInfo(), TImage::ClassInfo(), TButton::ClassInfo(),
+                               TBitBtn::ClassInfo(), TTreeView::ClassInfo()});
               InitForms();
             },
             DoneForms},
