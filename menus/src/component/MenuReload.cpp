@@ -4,6 +4,7 @@
 #include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
+#include <XEVPopupMenu.h>
 #include <win/WinMenu.h>
 
 namespace {
@@ -35,6 +36,8 @@ void TXEVMenu::ReloadHook(vcl::TObject*) {
       FItems->SetHandle(win::GetSystemMenu(GetWindowHandle(), win::FALSE));
       win::DestroyMenu(FItems->Handle());
       FItems->SetHandle(nullptr);
+      // A form or application menu keeps showing its items in the new window's system menu.
+      if (auto* popup = dynamic_cast<TXEVPopupMenu*>(this)) popup->TakeSystemMenu(true);
     }
   }
   SendMenuChanged(FWindowHandle);
