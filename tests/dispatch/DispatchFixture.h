@@ -1,0 +1,148 @@
+#pragma once
+// The fixture of the dispatch tests: menus built in code on shown forms, opened through the menu
+// manager with scripted input, with what the application's handlers saw recorded.
+#include <ComponentFixture.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs one step each time the open menu reports idle to its owner (the script has nothing more
+// to give): a step queues further input or looks at the menu. When the steps run out the menu
+// ends as cancelled.
+class IdleSteps {
+ public:
+  using TStep = std::function<void(win::HWND Popup)>;
+  IdleSteps(TXEVMenu* Menu, std::vector<TStep> Steps) : fMenu(Menu), fSteps(std::move(Steps)) {
+    fMenu->Hook()->AfterMessage = TXEVMenuHookMsg(this, &IdleSteps::AfterMessage);
+  }
+  ~IdleSteps() { fMenu->Hook()->AfterMessage = nullptr; }
+  IdleSteps(const IdleSteps&) = delete;
+  IdleSteps& operator=(const IdleSteps&) = delete;
+  std::size_t Done() const { return fNext; }
+
+ private:
+  void AfterMessage(vcl::TMessage& Msg, bool&) {
+    if (Msg.Msg != win::WM_ENTERIDLE || fNext >= fSteps.size()) return;
+    fSteps[fNext++](reinterpret_cast<win::HWND>(Msg.LParam));
+  }
+  TXEVMenu* fMenu;
+  std::vector<TStep> fSteps;
+  std::size_t fNext = 0;
+};
+
+// Every message the thread takes from its queue, as the hooks installed after this one left it:
+// installed before the menus, it sees what the shortcut hook passes on.
+class QueueWatch {
+ public:
+  QueueWatch() {
+    Current() = this;
+    fHook = win::SetWindowsHookExA(win::WH_GETMESSAGE, &QueueWatch::Proc, nullptr, win::GetCurrentThreadId());
+  }
+  ~QueueWatch() {
+    win::UnhookWindowsHookEx(fHook);
+    Current() = nullptr;
+  }
+  QueueWatch(const QueueWatch&) = delete;
+  QueueWatch& operator=(const QueueWatch&) = delete;
+
+  int KeyDowns(int Vk) const {
+    int n = 0;
+    for (const win::MSG& m : fSeen)
+      n +=
+          (m.message == win::WM_KEYDOWN || m.message == win::WM_SYSKEYDOWN) && m.wParam == static_cast<win::WPARAM>(Vk);
+    return n;
+  }
+  // Records emptied by a menu that took the key press: every field zero.
+  int Blanked() const {
+    int n = 0;
+    for (const win::MSG& m : fSeen)
+      n += !m.hwnd && !m.message && !m.wParam && !m.lParam && !m.time && !m.pt.x && !m.pt.y;
+    return n;
+  }
+
+ private:
+  static QueueWatch*& Current() {
+    static QueueWatch* current = nullptr;
+    return current;
+  }
+  static win::LRESULT CALLBACK Proc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
+    if (Code >= 0 && Current()) Current()->fSeen.push_back(*reinterpret_cast<win::MSG*>(LParam));
+    return win::CallNextHookEx(nullptr, Code, WParam, LParam);
+  }
+  win::HHOOK fHook = nullptr;
+  std::vector<win::MSG> fSeen;
+};
+
+class DispatchTest : public ComponentTest {
+ protected:
+  // A shown, active form.
+  vcl::TForm* ShownForm() {
+    vcl::TForm* form = NewForm();
+    form->Show();
+    vcl::Application->ProcessMessages();
+    return form;
+  }
+
+  // An item owned by the menu's form, as a designed menu's are; its clicks go to the log.
+  TXEVMenuItem* Add(TXEVMenuItem* Parent, const vcl::String& Caption, vcl::TShortCut Key = 0) {
+    TXEVMenu* menu = Parent->Menu() ? Parent->Menu() : Parent->GetXEVMenu();
+    auto* item = new TXEVMenuItem(menu->Owner());
+    item->SetCaption(Caption);
+    item->SetShortCut(Key);
+    item->OnClick = [this, Caption](vcl::TObject*) { fLog.push_back(Caption); };
+    Parent->Add(item);
+    return item;
+  }
+
+  // Pops Menu up at a point of the screen with Script queued, then handles the command posted.
+  void Popup(TXEVMenu* Menu, const std::string& Script) {
+    ASSERT_TRUE(win::xev::QueueInputScript(Script));
+    Menu->Popup(300, 200);
+    vcl::Application->ProcessMessages();
+  }
+
+  // The script's keys pressed on the active form, and the messages handled.
+  void Press(const std::string& Script) {
+    ASSERT_TRUE(win::xev::QueueInputScript(Script));
+    vcl::Application->ProcessMessages();
+  }
+
+  static void MoveTo(win::HMENU Menu, win::UINT Index) {
+    const win::RECT r = EntryRect(Menu, Index);
+    win::xev::MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+
+  // How many pixels of a rectangle of the screen show Color.
+  static int PixelsOf(const win::RECT& R, vcl::TColor Color) {
+    const win::COLORREF wanted = static_cast<win::COLORREF>(vcl::ColorToRGB(Color));
+    win::HBITMAP screen = win::xev::CaptureScreen();
+    win::HDC dc = win::CreateCompatibleDC(nullptr);
+    win::HGDIOBJ old = win::SelectObject(dc, screen);
+    int n = 0;
+    for (int y = R.top; y < R.bottom; ++y)
+      for (int x = R.left; x < R.right; ++x) n += win::GetPixel(dc, x, y) == wanted;
+    win::SelectObject(dc, old);
+    win::DeleteDC(dc);
+    win::DeleteObject(screen);
+    return n;
+  }
+  static win::RECT EntryRect(win::HMENU Menu, win::UINT Index) {
+    win::RECT r{};
+    EXPECT_TRUE(win::GetMenuItemRect(nullptr, Menu, Index, &r));
+    return r;
+  }
+
+  // Spies on the window procedure below the menus' hooks. They live as long as the fixture, so
+  // that they outlive the forms TearDown frees.
+  MessageSpy& SpyOn(vcl::TWinControl* Control) { return fControlSpies.emplace_back(Control); }
+  MessageSpy& SpyOnApplication() { return fWindowSpies.emplace_back(vcl::Application->Handle()); }
+
+  // What the items' click handlers and the menus' OnPopup saw, in order.
+  std::vector<std::string> fLog;
+
+ private:
+  std::deque<ControlSpy> fControlSpies;
+  std::deque<WindowSpy> fWindowSpies;
+};
