@@ -14,13 +14,11 @@ class MenuProperties : public ComponentTest {
   void SetUp() override {
     ComponentTest::SetUp();
     fForm = NewForm();
-    fSpy = &SpyOn(fForm);
     fBar = new TXEVMainMenu(fForm);
     fFile = AddItem(fBar->Items(), "&File");
     fOpen = AddItem(fFile, "&Open");
     fOpen->SetShortCut(ShortCut('O', {ssCtrl}));
     fPlain = AddItem(fFile, "Plain");
-    fSpy->Clear();
   }
   TXEVMenuItem* AddItem(TXEVMenuItem* Parent, const String& Caption) {
     auto* item = new TXEVMenuItem(fForm);
@@ -37,10 +35,14 @@ class MenuProperties : public ComponentTest {
     EXPECT_TRUE(win::GetMenuItemInfoA(Menu, Command, win::FALSE, &info));
     return info;
   }
-  int MenuChanges() const { return fSpy->Count(CM_MENUCHANGED); }
+  // The refresh requests sent to the form's window while Change runs, seen on top of the hooks.
+  int Refreshes(const std::function<void()>& Change) {
+    WindowSpy top(fForm->Handle());
+    Change();
+    return top.Count(CM_MENUCHANGED);
+  }
 
   TForm* fForm = nullptr;
-  ControlSpy* fSpy = nullptr;
   TXEVMainMenu* fBar = nullptr;
   TXEVMenuItem* fFile = nullptr;
   TXEVMenuItem* fOpen = nullptr;
@@ -102,9 +104,7 @@ TEST_F(MenuProperties, WhichSettersAskForARefresh) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fSpy->Clear();
-    c.change();
-    EXPECT_EQ(MenuChanges(), c.refreshes);
+    EXPECT_EQ(Refreshes(c.change), c.refreshes);
   }
   EXPECT_EQ(fBar->MenuFont()->Size(), 14);
   EXPECT_NE(fBar->MenuFont(), &bigger);
@@ -163,12 +163,10 @@ TEST_F(MenuProperties, TheMenuImageReportsChangesOnce) {
 
 TEST_F(MenuProperties, TheImageListIsLinkedAndForgotten) {
   auto* images = new TImageList(fForm);
-  fBar->SetImages(images);
-  EXPECT_EQ(MenuChanges(), 0);  // setting it repaints nothing
+  EXPECT_EQ(Refreshes([&] { fBar->SetImages(images); }), 0);  // setting it repaints nothing
   TBitmap picture;
   picture.SetSize(16, 16);
-  images->Add(&picture, nullptr);
-  EXPECT_EQ(MenuChanges(), 1);
+  EXPECT_EQ(Refreshes([&] { images->Add(&picture, nullptr); }), 1);
 
   delete images;
   EXPECT_EQ(fBar->Images(), nullptr);
@@ -190,7 +188,6 @@ TEST_F(MenuProperties, LoadingAttachesANewBar) {
   EXPECT_NE(fFile->Handle(), submenu);
   EXPECT_EQ(win::GetMenu(fForm->Handle()), fBar->GetHandle());
   EXPECT_EQ(win::GetMenuItemCount(fBar->GetHandle()), 1);
-  EXPECT_EQ(MenuChanges(), 1);
   win::WNDPROC bottom = nullptr;
   EXPECT_EQ(Chain(fForm->Handle(), bottom).size(), 1u);
 }

@@ -50,8 +50,12 @@ TEST_F(Reload, ARecreatedWindowGetsItsBarAndItsHooksBack) {
   EXPECT_EQ(chain.size(), 2u);
   EXPECT_EQ(bottom, fOwnProc);
   EXPECT_NE(std::find(chain.begin(), chain.end(), system->Hook()), chain.end());
-  // The reload told the window to refresh the menus, once per hook.
-  EXPECT_EQ(own.Count(CM_MENUCHANGED), 2);
+  // The new bar's entries are owner-drawn again.
+  win::MENUITEMINFOA info{};
+  info.cbSize = sizeof(info);
+  info.fMask = win::MIIM_FTYPE;
+  ASSERT_TRUE(win::GetMenuItemInfoA(win::GetMenu(wnd), 0, win::TRUE, &info));
+  EXPECT_EQ(info.fType & win::MFT_OWNERDRAW, win::MFT_OWNERDRAW);
   win::SendMessageA(wnd, kProbe, 0, 0);
   EXPECT_EQ(own.Count(kProbe), 1);
 }

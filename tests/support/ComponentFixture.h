@@ -36,8 +36,9 @@ class ControlSpy : public MessageSpy {
   vcl::TWndMethod fPrevious;
 };
 
-// Subclasses a window that belongs to no control (the application's): installed before any
-// hook, it stands for the window's own procedure.
+// Subclasses a window: installed before any hook it stands for the window's own procedure
+// (the application's window belongs to no control); installed on top of the hooks it sees every
+// message sent to the window, also those a hook handles.
 class WindowSpy : public MessageSpy {
  public:
   explicit WindowSpy(win::HWND Wnd) : fWnd(Wnd) {
@@ -45,7 +46,12 @@ class WindowSpy : public MessageSpy {
     fPrevious = reinterpret_cast<win::WNDPROC>(
         win::SetWindowLongPtrA(Wnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(fProc)));
   }
-  ~WindowSpy() override { vcl::FreeObjectInstance(fProc); }
+  // Leaves the window's chain when it is still on top of it (a spy made for one step).
+  ~WindowSpy() override {
+    if (reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtrA(fWnd, win::GWLP_WNDPROC)) == fProc)
+      win::SetWindowLongPtrA(fWnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(fPrevious));
+    vcl::FreeObjectInstance(fProc);
+  }
   WindowSpy(const WindowSpy&) = delete;
   WindowSpy& operator=(const WindowSpy&) = delete;
   win::WNDPROC Proc() const { return fProc; }
