@@ -103,8 +103,8 @@ void TDesignSession::CloseForm(TFormDesigner* Designer) {
   delete form;
 }
 
-TComponent* TDesignSession::DropComponent(TFormDesigner* Designer, TComponentClass ComponentClass,
-                                          TWinControl* Parent, int X, int Y) {
+TComponent* TDesignSession::DropComponent(TFormDesigner* Designer, TComponentClass ComponentClass, TWinControl* Parent,
+                                          int X, int Y) {
   if (!Designer) throw EDesignError("No designer to drop a component on");
   TComponent* component = Designer->CreateComponent(ComponentClass, Parent ? Parent : Designer->Form(), X, Y, 0, 0);
   Designer->SelectComponent(component);

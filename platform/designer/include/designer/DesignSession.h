@@ -54,8 +54,8 @@ class TDesignSession {
 
   // What dropping a palette component on the form does: the designer creates it at (X, Y) on
   // Parent (the form when nullptr), selects it and reports the modification.
-  vcl::TComponent* DropComponent(TFormDesigner* Designer, vcl::TComponentClass ComponentClass,
-                                 vcl::TWinControl* Parent, int X, int Y);
+  vcl::TComponent* DropComponent(TFormDesigner* Designer, vcl::TComponentClass ComponentClass, vcl::TWinControl* Parent,
+                                 int X, int Y);
   // What a double click on a designed component does: its component editor's Edit.
   void EditComponent(TFormDesigner* Designer, vcl::TComponent* Component);
 

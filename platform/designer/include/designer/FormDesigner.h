@@ -57,8 +57,7 @@ class IFormDesigner {
   // The method name the event EventName of Instance is bound to; empty when none.
   virtual vcl::String GetEventBinding(vcl::TPersistent* Instance, const vcl::String& EventName) = 0;
   // Binds the event to the method Name, creating it; an empty name unbinds.
-  virtual void SetEventBinding(vcl::TPersistent* Instance, const vcl::String& EventName,
-                               const vcl::String& Name) = 0;
+  virtual void SetEventBinding(vcl::TPersistent* Instance, const vcl::String& EventName, const vcl::String& Name) = 0;
 
  protected:
   ~IFormDesigner() = default;

@@ -44,7 +44,8 @@ class TPropertyEditor : public vcl::TObject {
   TPropertyEditor() = default;
 
   // Binds the editor; raises EDesignError for no components or no property.
-  void Initialize(IFormDesigner* ADesigner, std::vector<vcl::TPersistent*> AComponents, const vcl::TPropInfo* APropInfo);
+  void Initialize(IFormDesigner* ADesigner, std::vector<vcl::TPersistent*> AComponents,
+                  const vcl::TPropInfo* APropInfo);
 
   IFormDesigner* Designer() const { return FDesigner; }
   int PropCount() const { return static_cast<int>(FComponents.size()); }

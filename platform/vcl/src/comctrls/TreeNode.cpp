@@ -147,8 +147,7 @@ void TTreeNode::MakeVisible() {
 
 void TTreeNode::MoveTo(TTreeNode* Destination, TNodeAttachMode Mode) {
   if (Destination == this) return;
-  if (Destination && Destination->HasAsParent(this))
-    throw EInvalidOperation("A node cannot be moved below itself");
+  if (Destination && Destination->HasAsParent(this)) throw EInvalidOperation("A node cannot be moved below itself");
   TTreeNode* root = FOwner->FRoot.get();
   TTreeNode* parent = root;
   int index = -1;
