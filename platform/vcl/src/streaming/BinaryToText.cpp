@@ -20,8 +20,7 @@ String FloatText(long double Value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.18Lf", Value);
   // The fixed notation unless it loses digits (very small or large values).
-  if (std::strtold(text, nullptr) != Value || !std::isfinite(Value))
-    std::snprintf(text, sizeof text, "%.21LE", Value);
+  if (std::strtold(text, nullptr) != Value || !std::isfinite(Value)) std::snprintf(text, sizeof text, "%.21LE", Value);
   return text;
 }
 
@@ -122,7 +121,9 @@ class TBinaryToText {
       case vaString:
       case vaLString: {
         String text = FReader.ReadString();
-        ConvertString(std::vector<char32_t>(text.begin(), text.end()), Level);
+        std::vector<char32_t> bytes;
+        for (char c : text) bytes.push_back(static_cast<unsigned char>(c));
+        ConvertString(bytes, Level);
         break;
       }
       case vaWString:

@@ -15,7 +15,9 @@ std::map<String, std::vector<Byte>>& FormResources() {
 
 }  // namespace
 
-void RegisterFormResource(const String& Name, std::vector<Byte> Data) { FormResources()[UpperCase(Name)] = std::move(Data); }
+void RegisterFormResource(const String& Name, std::vector<Byte> Data) {
+  FormResources()[UpperCase(Name)] = std::move(Data);
+}
 
 void RegisterFormFile(const String& Name, const String& FileName) {
   TFileStream file(FileName, fmOpenRead | fmShareDenyWrite);
@@ -42,7 +44,8 @@ bool InitInheritedComponent(TComponent* Instance, TClass RootAncestor) {
   std::vector<TClass> chain;
   for (TClass c = Instance->ClassType(); c && c != RootAncestor; c = c->ClassParent()) chain.push_back(c);
   bool found = false;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) found = ReadComponentRes((*it)->ClassName(), Instance) || found;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    found = ReadComponentRes((*it)->ClassName(), Instance) || found;
   return found;
 }
 

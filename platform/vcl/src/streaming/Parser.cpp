@@ -39,9 +39,7 @@ TParser::TParser(TStream& Input) {
   NextToken();
 }
 
-void TParser::Error(const String& Message) const {
-  throw EParserError(Format("%s on line %d", Message, FTokenLine));
-}
+void TParser::Error(const String& Message) const { throw EParserError(Format("%s on line %d", Message, FTokenLine)); }
 
 void TParser::SkipBlanks() {
   while (!AtEnd()) {
@@ -76,8 +74,8 @@ TParser::TToken TParser::NextToken() {
     ReadString();
     return FToken = toString;
   }
-  if (IsDigit(c) || c == '$' || ((c == '-' || c == '+') && FPos + 1 < FText.size() &&
-                                 (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$'))) {
+  if (IsDigit(c) || c == '$' ||
+      ((c == '-' || c == '+') && FPos + 1 < FText.size() && (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$'))) {
     ReadNumber();
     return FToken;
   }

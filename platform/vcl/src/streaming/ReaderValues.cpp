@@ -18,9 +18,10 @@ static_assert(std::endian::native == std::endian::little);
 constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
 
 const char* ValueTypeName(TValueType Value) {
-  static const char* const names[] = {"Null",   "List",    "Int8",        "Int16",  "Int32",    "Extended", "String",
-                                      "Ident",  "False",   "True",        "Binary", "Set",      "LString",  "Nil",
-                                      "Collection", "Single", "Currency", "Date", "WString", "Int64", "UTF8String"};
+  static const char* const names[] = {"Null",    "List",  "Int8",       "Int16",  "Int32",    "Extended",
+                                      "String",  "Ident", "False",      "True",   "Binary",   "Set",
+                                      "LString", "Nil",   "Collection", "Single", "Currency", "Date",
+                                      "WString", "Int64", "UTF8String"};
   return names[Value];
 }
 
@@ -69,7 +70,13 @@ void TReader::CheckValue(TValueType Value) {
   }
 }
 
-bool TReader::EndOfList() { return NextValue() == vaNull; }
+// The byte may also be the length of a name that follows (a property, a component's class).
+bool TReader::EndOfList() {
+  Byte next = 0;
+  Read(&next, 1);
+  FStream.Seek(-1, soCurrent);
+  return next == vaNull;
+}
 void TReader::ReadListBegin() { CheckValue(vaList); }
 void TReader::ReadListEnd() { CheckValue(vaNull); }
 

@@ -61,8 +61,8 @@ TStreamOriginalFormat TestStreamFormat(TStream& Stream) {
   if (count == 4 && String(head, 4) == "TPF0") return sofBinary;
   // Text starts with "object", "inherited" or "inline", perhaps after blanks or a UTF-8 mark.
   Byte c = 0;
-  while (Stream.Read(&c, 1) == 1 && (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xEF || c == 0xBB ||
-                                      c == 0xBF)) {
+  while (Stream.Read(&c, 1) == 1 &&
+         (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xEF || c == 0xBB || c == 0xBF)) {
   }
   Stream.SetPosition(start);
   return (c == 'o' || c == 'O' || c == 'i' || c == 'I') ? sofText : sofUnknown;

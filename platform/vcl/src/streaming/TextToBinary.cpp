@@ -171,9 +171,14 @@ class TTextToBinary {
     }
   }
 
+  // An identifier, perhaps dotted ("Form2.Button1"); references to an owner start with the dot
+  // (".Owner").
   void ConvertIdent() {
-    String ident = FParser.TokenString();
-    FParser.NextToken();
+    String ident;
+    if (!FParser.IsChar('.')) {
+      ident = FParser.TokenString();
+      FParser.NextToken();
+    }
     while (FParser.IsChar('.')) {
       FParser.NextToken();
       FParser.CheckToken(detail::TParser::toSymbol);
@@ -204,6 +209,9 @@ class TTextToBinary {
       }
       case '<':
         ConvertCollection();
+        break;
+      case '.':
+        ConvertIdent();
         break;
       default:
         FParser.Error("Invalid property value");
