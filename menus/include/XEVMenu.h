@@ -15,6 +15,7 @@
 #include <XEVMenuErrors.h>
 #include <XEVMenuGradient.h>
 #include <XEVMenuItem.h>
+#include <XEVMenuRender.h>
 #include <XEVMenuShortCuts.h>
 #include <XEVMenuTypes.h>
 #include <XEVMenuUnit.h>

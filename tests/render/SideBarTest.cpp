@@ -24,8 +24,8 @@ class SideBar : public RenderTest {
 
 TEST_F(SideBar, SolidBarAtTheLeftOfEveryEntry) {
   const auto popup = Popup();
-  // The bar reaches down to the submenu's estimated height, in the window's coordinates.
-  const int bottom = fParent->GetSubSize().y;
+  // The bar reaches down to the last entry's bottom.
+  const int bottom = popup->Height() - kFrame;
   for (int y : {kFrame, bottom / 2, bottom - 1}) {
     EXPECT_EQ(Pixel(popup.get(), kFrame, y), clRed) << y;
     EXPECT_EQ(Pixel(popup.get(), kFrame + 14, y), clRed) << y;
@@ -150,9 +150,9 @@ TEST_F(SideBar, WidthOutsideItsRange) {
   }
 }
 
-// Where the bar bitmap does not reach (a submenu whose entries were never measured, rows below
-// the estimated height) the slice keeps what the entry painted before it; an entry of a further
-// column starts its slice with the bar's first column, as the first column does.
+// A submenu whose entries were never measured has no bar: the slice keeps what the entry painted.
+// An entry of a further column starts its slice with the bar's first column, as the first column
+// does; rows below the estimated height repeat the bar's last row.
 TEST_F(SideBar, SliceOutsideTheBarKeepsTheEntry) {
   TXEVMenuItem* item = fParent->Items(0);
   auto target = SolidBitmap(300, 200, kPoison);
@@ -166,11 +166,14 @@ TEST_F(SideBar, SliceOutsideTheBarKeepsTheEntry) {
   EXPECT_EQ(Pixel(target.get(), 150, kFrame + 1), clRed);
   EXPECT_EQ(Pixel(target.get(), 164, kFrame + 1), clRed);
   EXPECT_NE(Pixel(target.get(), 165, kFrame + 1), clRed);
-  // An entry reaching below the estimated height: the rows below keep the entry.
+  // An entry reaching below the estimated height, on a gradient bar.
+  fSubmenu->BarAsGradient()->SetActive(true);
+  fSubmenu->BarAsGradient()->SetFadeToColor(clBlue);
   const int height = fParent->GetSubSize().y;
   Draw(item, target->Canvas()->Handle(), {kFrame, height - 5, 120, height + 5});
-  EXPECT_EQ(Pixel(target.get(), kFrame + 1, height - 1), clRed);
-  EXPECT_EQ(Pixel(target.get(), kFrame + 1, height + 1), ColorToRGB(clMenu));
+  EXPECT_EQ(Pixel(target.get(), kFrame + 1, height - 1), BarBitmap->Canvas()->Pixels(1, height - 1));
+  EXPECT_EQ(Pixel(target.get(), kFrame + 1, height + 4), BarBitmap->Canvas()->Pixels(1, height - 1));
+  EXPECT_NE(Pixel(target.get(), kFrame + 1, height + 4), clRed);
 }
 
 TEST_F(SideBar, FailureBecomesErrorDrawingMenusAfterTheEntryIsCopied) {

@@ -4,6 +4,8 @@
 #include <XEVSubMenu.h>
 #include <win/WinGdi.h>
 
+#include <algorithm>
+
 namespace {
 
 // Copies Bitmap opaque or with its transparent colour left out.
@@ -26,7 +28,9 @@ void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint
   const TXEVSubMenu* submenu = FParent->SubMenuDetails();
   const vcl::TPoint size = FParent->GetSubSize();
   Canvas->Brush()->SetColor(submenu->Color());
-  Canvas->FillRect(vcl::Rect(0, 0, size.x, size.y));
+  // The colour also covers the parts of the entry that the estimate falls short of: the menu
+  // window's entries start inside its frame, so the last entry reaches below the summed heights.
+  Canvas->FillRect(vcl::Rect(0, 0, std::max<int>(size.x, BottomRight.x), std::max<int>(size.y, BottomRight.y)));
 
   vcl::TBitmap* bitmap = submenu->Background();
   const int w = bitmap->Width();

@@ -95,15 +95,20 @@ void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
       RenderBar(submenu, menu->MenuFont()->Charset(), DC, width, height);
     }
     // Rows: the bar is laid out in the popup window's coordinates, so an entry copies the rows
-    // at its own height; rows below the estimated submenu height keep what the entry painted.
+    // at its own height. The entries start inside the window's frame, so the last one reaches
+    // below the summed heights: there the bar's last row is repeated down to the entry's bottom.
     // Columns: the slice always starts with the bar's first column at the entry's left edge.
     // The bar bitmap is only as wide as the bar, while entries start right of the window's
     // frame or in a further column, where the same columns of the window would lie outside it.
-    const int top = std::max<int>(R.top, 0);
-    const int bottom = std::min<int>(R.bottom, BarBitmap->Height());
+    const int barHeight = BarBitmap->Height();
     const int columns = std::min<int>(width, BarBitmap->Width());
-    if (columns > 0 && bottom > top)
-      win::BitBlt(DC, R.left, top, columns, bottom - top, BarBitmap->Canvas()->Handle(), 0, top, win::SRCCOPY);
+    if (columns <= 0 || barHeight <= 0) return;
+    const win::HDC bar = BarBitmap->Canvas()->Handle();
+    const int top = std::max<int>(R.top, 0);
+    const int bottom = std::min<int>(R.bottom, barHeight);
+    if (bottom > top) win::BitBlt(DC, R.left, top, columns, bottom - top, bar, 0, top, win::SRCCOPY);
+    for (int y = std::max<int>(top, barHeight); y < R.bottom; ++y)
+      win::BitBlt(DC, R.left, y, columns, 1, bar, 0, barHeight - 1, win::SRCCOPY);
   } catch (...) {
     throw vcl::Exception("Error drawing Menus");
   }
