@@ -1,0 +1,130 @@
+// Shortcut keys taken by the thread's hook: the items clicked, the key press eaten or passed on.
+#include "DispatchFixture.h"
+
+namespace {
+
+using namespace vcl;
+
+struct ShortCutCase {
+  const char* name;
+  TShortCut itemKey;
+  const char* script;
+  bool submenuEnabled;
+  std::vector<std::string> clicks;
+  bool eaten;
+};
+
+class ShortCut : public DispatchTest, public testing::WithParamInterface<ShortCutCase> {};
+
+TEST_P(ShortCut, ClicksThePathDownToItsItem) {
+  const ShortCutCase& c = GetParam();
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* bar = new TXEVMainMenu(form);
+  bar->OnPopup = [this](TObject*) { fLog.push_back("popup"); };
+  TXEVMenuItem* sub = Add(Add(bar->Items(), "&File"), "&Sub");
+  Add(sub, "&Item", c.itemKey);
+  sub->SetEnabled(c.submenuEnabled);
+  Press(c.script);
+  EXPECT_EQ(fLog, c.clicks);
+  EXPECT_EQ(queue.Blanked(), c.eaten ? 1 : 0);
+  EXPECT_EQ(queue.KeyDowns('K'), c.eaten ? 0 : 1);
+}
+
+const std::vector<std::string> kWholePath{"popup", "&File", "&Sub", "&Item"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortCut,
+    testing::Values(
+        ShortCutCase{"Ctrl", vcl::ShortCut('K', {ssCtrl}), "key Ctrl+K", true, kWholePath, true},
+        ShortCutCase{"AltFromTheKeyData", vcl::ShortCut('K', {ssAlt}), "key Alt+K", true, kWholePath, true},
+        ShortCutCase{"ShiftAndCtrl", vcl::ShortCut('K', {ssShift, ssCtrl}), "key Ctrl+Shift+K", true, kWholePath, true},
+        ShortCutCase{"AModifierMissing", vcl::ShortCut('K', {ssShift, ssCtrl}), "key Ctrl+K", true, {}, false},
+        // Nothing below the disabled submenu runs, yet the key was the menu's.
+        ShortCutCase{
+            "InADisabledSubmenu", vcl::ShortCut('K', {ssCtrl}), "key Ctrl+K", false, {"popup", "&File"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A click that takes the shortcut from its item has the key looked up again.
+TEST_F(DispatchTest, AClickThatMovesTheShortCutHasTheKeyLookedUpAgain) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  const TShortCut ctrlK = vcl::ShortCut('K', {ssCtrl});
+  TXEVMenuItem* first = Add(popup->Items(), "&First", ctrlK);
+  first->OnClick = [&](TObject*) {
+    fLog.push_back("&First");
+    first->SetShortCut(vcl::ShortCut('L', {ssCtrl}));
+  };
+  TXEVMenuItem* second = Add(popup->Items(), "&Second", ctrlK);
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&First", "&Second"}));
+  EXPECT_EQ(queue.Blanked(), 1);
+
+  // Moved away with no other item to take it: the key was nobody's.
+  fLog.clear();
+  second->OnClick = [&](TObject*) {
+    fLog.push_back("&Second");
+    second->SetShortCut(0);
+  };
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, std::vector<std::string>{"&Second"});
+  EXPECT_EQ(queue.Blanked(), 1);
+  EXPECT_EQ(queue.KeyDowns('K'), 1);
+}
+
+TEST_F(DispatchTest, AFailingClickIsReportedAndTheItemsBelowStillRun) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* bar = new TXEVMainMenu(form);
+  TXEVMenuItem* file = Add(bar->Items(), "&File");
+  Add(file, "&Item", vcl::ShortCut('K', {ssCtrl}));
+  file->OnClick = [](TObject*) { throw Exception("file failed"); };
+  std::vector<TObject*> senders;
+  Application->OnException = [&](TObject* Sender, const Exception&) { senders.push_back(Sender); };
+  Press("key Ctrl+K");
+  EXPECT_EQ(senders, std::vector<TObject*>{bar});
+  EXPECT_EQ(fLog, std::vector<std::string>{"&Item"});
+  EXPECT_EQ(queue.Blanked(), 1);
+}
+
+// An MDI child's window is never the active one, so its bar answers no shortcut.
+TEST_F(DispatchTest, AnMDIChildsBarAnswersNoShortCut) {
+  QueueWatch queue;
+  TForm* frame = NewForm();
+  frame->SetFormStyle(fsMDIForm);
+  frame->Show();
+  TForm* child = NewForm();
+  child->SetFormStyle(fsMDIChild);
+  child->Show();
+  Application->ProcessMessages();
+  auto* bar = new TXEVMainMenu(child);
+  Add(Add(bar->Items(), "&File"), "&Item", vcl::ShortCut('K', {ssCtrl}));
+  Press("key Ctrl+K");
+  EXPECT_TRUE(fLog.empty());
+  EXPECT_EQ(queue.Blanked(), 0);
+  EXPECT_EQ(queue.KeyDowns('K'), 1);
+}
+
+// While a menu is open it handles its own keys: the hook passes them on untouched.
+TEST_F(DispatchTest, KeysPassTheHookWhileAMenuIsOpen) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  Add(popup->Items(), "&Item", vcl::ShortCut('K', {ssCtrl}));
+  win::HMENU open = nullptr;
+  IdleSteps steps(popup, {[&](win::HWND) { open = MenuLoopHandle; }});
+  Popup(popup, "key Ctrl+K");
+  ASSERT_EQ(steps.Done(), 1u);
+  EXPECT_EQ(open, popup->GetHandle());
+  EXPECT_EQ(MenuLoopHandle, nullptr);
+  EXPECT_TRUE(fLog.empty());
+  EXPECT_EQ(queue.Blanked(), 0);
+  EXPECT_EQ(queue.KeyDowns('K'), 1);
+
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, std::vector<std::string>{"&Item"});
+  EXPECT_EQ(queue.Blanked(), 1);
+}
+
+}  // namespace
