@@ -1,0 +1,286 @@
+// Components through form files: creation by class name, properties through reflection,
+// references and handlers resolved by name, the loading state and Loaded, and what the reader
+// does with what it does not know.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vcl/Filer.h>
+#include <vcl/Forms.h>
+#include <vcl/Menus.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "StreamHelpers.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class TTestForm : public vcl::TForm {
+  XEV_CLASS(TTestForm, vcl::TForm)
+  static void DescribeProperties(vcl::TPropertyListBuilder& B) { B.Method("OpenClick", &TTestForm::OpenClick); }
+  using TForm::TForm;
+  void OpenClick(vcl::TObject*) { ++clicks; }
+  int clicks = 0;
+};
+
+// Records what reading did to it, and when.
+class TSpy : public vcl::TComponent {
+  XEV_CLASS(TSpy, vcl::TComponent)
+  static void DescribeProperties(vcl::TPropertyListBuilder& B) {
+    B.Property("Value", &TSpy::Value, &TSpy::SetValue).Default(0);
+    B.Property("Buddy", &TSpy::Buddy, &TSpy::SetBuddy);
+    B.Property("Label", &TSpy::Label, &TSpy::SetLabel);
+  }
+  using TComponent::TComponent;
+  int Value() const { return fValue; }
+  void SetValue(int Value) {
+    fValue = Value;
+    loadingWhenSet = ComponentState().Contains(vcl::csLoading);
+  }
+  TSpy* Buddy() const { return fBuddy; }
+  void SetBuddy(TSpy* Value) { fBuddy = Value; }
+  const vcl::String& Label() const { return fLabel; }
+  void SetLabel(const vcl::String& Value) { fLabel = Value; }
+  void Loaded() override {
+    inherited::Loaded();
+    loadedOrder->push_back(Name());
+    buddyWhenLoaded = fBuddy;
+  }
+
+  static inline std::vector<vcl::String>* loadedOrder = nullptr;
+  bool loadingWhenSet = false;
+  TSpy* buddyWhenLoaded = nullptr;
+
+ private:
+  int fValue = 0;
+  TSpy* fBuddy = nullptr;
+  vcl::String fLabel;
+};
+
+class ComponentStreaming : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vcl::RegisterClasses({TTestForm::ClassInfo(), TSpy::ClassInfo()});
+    TSpy::loadedOrder = &fLoaded;
+  }
+
+  // Reads Text into Root with an error handler that records and skips when Skip is set.
+  vcl::TComponent* Read(const std::string& Text, vcl::TComponent* Root, bool Skip = false) {
+    std::string binary = TextToBinary(Text);
+    vcl::TMemoryStream stream = StreamOfText(binary);
+    vcl::TReader reader(stream);
+    if (Skip)
+      reader.OnError = [this](vcl::TReader*, const vcl::String& Message, bool& Handled) {
+        fErrors.push_back(Message);
+        Handled = true;
+      };
+    return reader.ReadRootComponent(Root);
+  }
+
+  std::vector<vcl::String> fLoaded;
+  std::vector<vcl::String> fErrors;
+};
+
+const char* const kMenuForm =
+    "object Main: TTestForm\n"
+    "  Caption = 'Main'\n"
+    "  Menu = MainMenu1\n"
+    "  object MainMenu1: TMainMenu\n"
+    "    Left = 16\n"
+    "    Top = 8\n"
+    "    object File1: TMenuItem\n"
+    "      Caption = '&File'\n"
+    "      object Open1: TMenuItem\n"
+    "        Caption = '&Open...'\n"
+    "        ShortCut = 16463\n"
+    "        OnClick = OpenClick\n"
+    "      end\n"
+    "      object N1: TMenuItem\n"
+    "        Caption = '-'\n"
+    "      end\n"
+    "    end\n"
+    "  end\n"
+    "end\n";
+
+std::string MenuPart(const std::string& Text) { return Text.substr(Text.find("  object MainMenu1")); }
+
+TEST_F(ComponentStreaming, APlatformMenuFormReadsAndWritesItself) {
+  std::unique_ptr<vcl::TComponent> read(Read(kMenuForm, nullptr));
+  auto* form = vcl::As<TTestForm>(read.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Name(), "Main");
+  EXPECT_EQ(form->Caption(), "Main");
+  auto* menu = vcl::As<vcl::TMainMenu>(form->FindComponent("MainMenu1"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(form->Menu(), menu);
+  EXPECT_EQ(menu->DesignInfo(), (8 << 16) | 16);
+  ASSERT_EQ(menu->Items()->Count(), 1);
+  vcl::TMenuItem* file = menu->Items()->Items(0);
+  ASSERT_EQ(file->Count(), 2);
+  vcl::TMenuItem* open = file->Items(0);
+  EXPECT_EQ(open->Name(), "Open1");
+  EXPECT_EQ(open->ShortCut(), 16463);
+  open->Click();
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_EQ(file->Items(1)->Caption(), "-");
+
+  std::string written = vcl::ComponentToText(form);
+  for (const char* line : {"object Main: TTestForm\r\n", "    Left = 16\r\n", "        OnClick = OpenClick\r\n",
+                           "        ShortCut = 16463\r\n", "  Menu = MainMenu1\r\n"})
+    EXPECT_THAT(written, HasSubstr(line));
+  // Defaults and the properties with a false stored rule stay out.
+  for (const char* absent : {"Enabled", "Checked", "ImageIndex", "Visible", "GroupIndex", "\n  Name ="})
+    EXPECT_THAT(written, ::testing::Not(HasSubstr(absent)));
+  // The menu reads back into the same tree (the form's own controls have rules of their own).
+  std::unique_ptr<vcl::TComponent> again(Read(written, nullptr));
+  EXPECT_EQ(MenuPart(vcl::ComponentToText(again.get())), MenuPart(written));
+}
+
+TEST_F(ComponentStreaming, LoadingLastsUntilEverythingIsReadAndResolved) {
+  vcl::TComponent root(nullptr);
+  Read(
+      "object Root: TComponent\n"
+      "  object A: TSpy\n    Value = 1\n    Buddy = B\n  end\n"
+      "  object B: TSpy\n    Value = 2\n    Buddy = A\n  end\n"
+      "end\n",
+      &root);
+  auto* a = vcl::As<TSpy>(root.FindComponent("A"));
+  auto* b = vcl::As<TSpy>(root.FindComponent("B"));
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(a->loadingWhenSet);
+  EXPECT_EQ(a->buddyWhenLoaded, b);  // a reference forward in the file, resolved before Loaded
+  EXPECT_EQ(b->Buddy(), a);
+  EXPECT_THAT(fLoaded, ElementsAre("A", "B"));
+  EXPECT_FALSE(a->ComponentState().Contains(vcl::csLoading));
+  EXPECT_FALSE(a->ComponentState().Contains(vcl::csReading));
+}
+
+TEST_F(ComponentStreaming, WhatTheReaderDoesNotKnowIsAnErrorOrSkipped) {
+  struct Case {
+    const char* body;
+    const char* error;    // unhandled
+    const char* message;  // given to the handler
+  } cases[] = {
+      {"    Bogus = 5\n", "Error reading S.Bogus: Property Bogus does not exist", "Property Bogus does not exist"},
+      {"    Label.Deep = 5\n", "Error reading S.Label.Deep: Property Label does not exist",
+       "Property Label does not exist"},
+      {"    Value = 'five'\n", "Error reading S.Value: Invalid property value", "Invalid property value"},
+      {"    Value = five\n", "Error reading S.Value: Invalid property value five", "Invalid property value five"},
+      {"    Buddy = Nowhere\n", "Error reading S.Buddy: Component Nowhere not found", "Component Nowhere not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const std::string text = std::string("object Root: TComponent\n  object S: TSpy\n    Label = 'before'\n") + c.body +
+                             "    Value = 7\n  end\nend\n";
+    try {
+      vcl::TComponent root(nullptr);
+      Read(text, &root);
+      ADD_FAILURE() << "no error";
+    } catch (const vcl::EReadError& e) {
+      EXPECT_EQ(e.Message(), c.error);
+    }
+    fErrors.clear();
+    vcl::TComponent root(nullptr);
+    Read(text, &root, true);
+    EXPECT_THAT(fErrors, ElementsAre(c.message));
+    auto* spy = vcl::As<TSpy>(root.FindComponent("S"));
+    ASSERT_NE(spy, nullptr);
+    EXPECT_EQ(spy->Value(), 7);  // reading went on after the skipped part
+    EXPECT_EQ(spy->Label(), "before");
+  }
+}
+
+TEST_F(ComponentStreaming, AnUnknownClassIsAnErrorOrSkippedWithAllItHolds) {
+  const std::string text =
+      "object Root: TComponent\n"
+      "  object X: TNoSuchClass\n    Value = 1\n    object Y: TSpy\n    end\n  end\n"
+      "  object S: TSpy\n    Value = 7\n  end\n"
+      "end\n";
+  vcl::TComponent strict(nullptr);
+  try {
+    Read(text, &strict);
+    ADD_FAILURE() << "no error";
+  } catch (const vcl::EClassNotFound& e) {
+    EXPECT_EQ(e.Message(), "Class TNoSuchClass not found");
+  }
+  vcl::TComponent root(nullptr);
+  Read(text, &root, true);
+  EXPECT_THAT(fErrors, ElementsAre("Class TNoSuchClass not found"));
+  EXPECT_EQ(root.FindComponent("Y"), nullptr);
+  ASSERT_NE(root.FindComponent("S"), nullptr);
+  EXPECT_EQ(vcl::As<TSpy>(root.FindComponent("S"))->Value(), 7);
+}
+
+TEST_F(ComponentStreaming, AFailedReadFreesWhatItCreated) {
+  EXPECT_THROW(Read("object Root: TSpy\n  object A: TSpy\n    Bogus = 1\n  end\nend\n", nullptr), vcl::EReadError);
+  EXPECT_THROW(Read("object Root: TNoSuchRoot\nend\n", nullptr), vcl::EClassNotFound);
+}
+
+TEST_F(ComponentStreaming, InheritedComponentsAreTheRootsOwn) {
+  vcl::TComponent root(nullptr);
+  auto* existing = new TSpy(&root);
+  existing->SetName("S");
+  Read("inherited Root: TComponent\n  inherited S: TSpy\n    Value = 9\n  end\nend\n", &root);
+  EXPECT_EQ(existing->Value(), 9);
+  EXPECT_EQ(root.ComponentCount(), 1);
+  try {
+    Read("inherited Root: TComponent\n  inherited Gone: TSpy\n  end\nend\n", &root);
+    ADD_FAILURE() << "no error";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_EQ(e.Message(), "Ancestor for 'Gone' not found");
+  }
+}
+
+TEST_F(ComponentStreaming, AChildPositionMovesTheChild) {
+  vcl::TComponent root(nullptr);
+  Read(
+      "object Root: TComponent\n  object M: TPopupMenu\n"
+      "    object One: TMenuItem\n    end\n    object Two: TMenuItem [0]\n    end\n  end\nend\n",
+      &root);
+  auto* menu = vcl::As<vcl::TPopupMenu>(root.FindComponent("M"));
+  ASSERT_EQ(menu->Items()->Count(), 2);
+  EXPECT_EQ(menu->Items()->Items(0)->Name(), "Two");
+}
+
+class TResourceForm : public vcl::TForm {
+  XEV_CLASS(TResourceForm, vcl::TForm)
+  // As a designed form's class does: its design comes from its form resource.
+  explicit TResourceForm(vcl::TComponent* AOwner) : TForm(AOwner) { vcl::ReadFormResource(this); }
+};
+
+TEST_F(ComponentStreaming, AFormClassTakesItsDesignFromItsResource) {
+  std::string text = "object ResourceForm: TResourceForm\n  Caption = 'Designed'\nend\n";
+  vcl::RegisterFormResource("TResourceForm", std::vector<vcl::Byte>(text.begin(), text.end()));
+  {
+    TResourceForm form(nullptr);
+    EXPECT_EQ(form.Caption(), "Designed");
+    EXPECT_EQ(form.Name(), "ResourceForm");
+  }
+  vcl::UnregisterFormResource("TResourceForm");
+  try {
+    TResourceForm form(nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const vcl::EResNotFound& e) {
+    EXPECT_EQ(e.Message(), "Resource TResourceForm not found");
+  }
+}
+
+TEST_F(ComponentStreaming, ResourceFilesHoldTheBinaryFormBehindAHeader) {
+  std::unique_ptr<vcl::TComponent> form(Read(kMenuForm, nullptr));
+  std::string path = ::testing::TempDir() + "/streaming-menu-form.dfm";
+  vcl::WriteComponentResFile(path, form.get());
+  {
+    vcl::TFileStream file(path, vcl::fmOpenRead);
+    vcl::TFormResourceHeader header;
+    ASSERT_TRUE(vcl::ReadResourceHeader(file, header));
+    EXPECT_EQ(header.Name, "TTESTFORM");
+  }
+  std::unique_ptr<vcl::TComponent> again(vcl::ReadComponentResFile(path, nullptr));
+  EXPECT_EQ(MenuPart(vcl::ComponentToText(again.get())), MenuPart(vcl::ComponentToText(form.get())));
+  std::remove(path.c_str());
+}
+
+}  // namespace
