@@ -102,15 +102,18 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   paint.Disabled = request->itemState & win::ODS_DISABLED;
   paint.Checked = request->itemState & win::ODS_CHECKED;
   const vcl::TRect& r = paint.R;
-  if (r.right <= r.left || r.bottom <= r.top || r.right <= 0 || r.bottom <= 0) return;
+  if (r.right <= r.left || r.bottom <= r.top) return;
 
-  // The bitmap keeps the coordinates of the request's context, so the background and the bar,
-  // laid out over the whole submenu, line up across the entries.
+  // Every shape is painted at the coordinates it has on the request's context, so that the
+  // background and the bar, laid out over the whole submenu, line up across the entries. The
+  // bitmap holds R alone, its origin moved to R's top left: what falls outside R is clipped
+  // instead of being painted and thrown away (the background alone covers the whole submenu).
   vcl::TBitmap item;
-  const win::HBITMAP handle = win::CreateCompatibleBitmap(request->hDC, r.right, r.bottom);
+  const win::HBITMAP handle = win::CreateCompatibleBitmap(request->hDC, r.Width(), r.Height());
   if (!handle) throw vcl::EOutOfResources("Out of system resources");
   item.SetHandle(handle);
   paint.Canvas = item.Canvas();
+  win::SetViewportOrgEx(paint.Canvas->Handle(), -r.left, -r.top, nullptr);
   const auto copyToTarget = [&] {
     win::BitBlt(request->hDC, r.left, r.top, r.Width(), r.Height(), paint.Canvas->Handle(), r.left, r.top,
                 win::SRCCOPY);
