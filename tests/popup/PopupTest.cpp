@@ -1,0 +1,152 @@
+// Popping a popup menu up: where it opens for each alignment, the right button choosing an
+// entry, OnPopup before the menu is shown, the help context of its top level, and its own
+// top-level settings.
+#include <ComponentFixture.h>
+
+#include "WhileOpen.h"
+
+namespace {
+
+using namespace vcl;
+
+class PopupTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    form = NewForm();
+    form->Show();
+    popup = new TXEVPopupMenu(form);
+    for (const char* caption : {"&Cut", "&Copy", "&Paste"}) AddItem(form, popup->Items(), caption, &clicks);
+    Application->ProcessMessages();
+  }
+  TForm* form = nullptr;
+  TXEVPopupMenu* popup = nullptr;
+  ClickCount clicks;
+};
+
+struct AlignmentCase {
+  const char* name;
+  TPopupAlignment alignment;
+  // Where X falls on the menu's window, from its left edge, for a window `width` wide.
+  int (*offset)(int width);
+};
+
+class PopupAlignmentTest : public PopupTest, public ::testing::WithParamInterface<AlignmentCase> {};
+
+// The popup's window frames its entries by 3 pixels on each side.
+TEST_P(PopupAlignmentTest, OpensAlignedOnXAndTheRightButtonChooses) {
+  popup->SetPopupAlignment(GetParam().alignment);
+  const win::HMENU menu = popup->Items()->Handle();
+  win::RECT entry{};
+  WhileOpen open(popup, {[&] {
+                   entry = EntryRect(menu, 0);
+                   ClickEntry(menu, 1, win::xev::MouseButton::Right);
+                 }});
+  popup->Popup(400, 300);
+  Application->ProcessMessages();
+
+  ASSERT_EQ(open.StepsRun(), 1u);
+  const int left = entry.left - 3, width = entry.right + 3 - left;
+  EXPECT_EQ(left + GetParam().offset(width), 400);
+  EXPECT_EQ(entry.top, 300 + 3);
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_EQ(clicks.last, popup->Items()->Items(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, PopupAlignmentTest,
+                         ::testing::Values(AlignmentCase{"Left", paLeft, [](int) { return 0; }},
+                                           AlignmentCase{"Right", paRight, [](int width) { return width; }},
+                                           AlignmentCase{"Center", paCenter, [](int width) { return width / 2; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The handler changes the items; the menu shown is the changed one.
+TEST_F(PopupTest, OnPopupRunsFirstAndItsChangesAreShown) {
+  struct Handler {
+    void Popup(TObject* Sender) {
+      sender = Sender;
+      menu->Items()->Items(0)->SetVisible(false);
+      added = AddItem(menu->Owner(), menu->Items(), "Select &All");
+    }
+    TXEVPopupMenu* menu;
+    TObject* sender = nullptr;
+    TXEVMenuItem* added = nullptr;
+  } handler{popup};
+  popup->OnPopup = TNotifyEvent(&handler, &Handler::Popup);
+  const win::HMENU menu = popup->Items()->Handle();
+  std::vector<win::UINT> shown;
+  WhileOpen open(popup, {[&] {
+                   for (int i = 0; i < win::GetMenuItemCount(menu); ++i) shown.push_back(win::GetMenuItemID(menu, i));
+                   ClickEntry(menu, 2);
+                 }});
+  popup->Popup(200, 200);
+  Application->ProcessMessages();
+
+  EXPECT_EQ(handler.sender, popup);
+  TXEVMenuItem* root = popup->Items();
+  EXPECT_EQ(shown,
+            (std::vector<win::UINT>{root->Items(1)->Command(), root->Items(2)->Command(), handler.added->Command()}));
+  // The new item was measured and painted by the component like the others.
+  EXPECT_GT(handler.added->MeasuredWidth(), 0);
+}
+
+// F1 with no entry selected asks for the help of the popup's top level, kept on the root item.
+TEST_F(PopupTest, HelpOnTheTopLevelUsesThePopupsHelpContext) {
+  popup->SetHelpContext(4711);
+  EXPECT_EQ(popup->Items()->HelpContext(), 4711);
+  popup->Items()->SetHelpContext(815);
+  EXPECT_EQ(popup->HelpContext(), 815);
+
+  WhileOpen open(popup, {[] { win::xev::PressKey(win::VK_F1); }});
+  popup->Popup(200, 200);
+  ASSERT_FALSE(Application->HelpCalls().empty());
+  EXPECT_EQ(Application->HelpCalls().back(), (THelpCall{HELP_CONTEXT, 815}));
+}
+
+// The pixel just inside the popup's frame, above the first entry's text, while the popup is open.
+TColor LeftEdgeColor(TXEVPopupMenu* Popup) {
+  const win::HMENU menu = Popup->Items()->Handle();
+  TColor color = clNone;
+  WhileOpen open(Popup, {[&] {
+                   const win::RECT entry = EntryRect(menu, 0);
+                   const win::HBITMAP screen = win::xev::CaptureScreen();
+                   const win::HDC dc = win::CreateCompatibleDC(nullptr);
+                   const win::HGDIOBJ old = win::SelectObject(dc, screen);
+                   color = static_cast<TColor>(win::GetPixel(dc, entry.left + 1, entry.top + 1));
+                   win::SelectObject(dc, old);
+                   win::DeleteDC(dc);
+                   win::DeleteObject(screen);
+                 }});
+  Popup->Popup(300, 200);
+  return color;
+}
+
+TEST_F(PopupTest, PopupDetailsTakeOverTheTopLevelFromTheirFirstChange) {
+  TXEVMenuItem* root = popup->Items();
+  EXPECT_EQ(root->SubMenuDetails(), root->OwnSubMenuDetails());
+  EXPECT_EQ(LeftEdgeColor(popup), ColorToRGB(clMenu));
+
+  // The first change hands the top level to PopupDetails; a side bar needs both switches.
+  popup->PopupDetails()->SetEnabled(true);
+  EXPECT_EQ(root->SubMenuDetails(), popup->PopupDetails());
+  EXPECT_EQ(LeftEdgeColor(popup), ColorToRGB(clMenu));
+
+  BarBitmapOwner = root;
+  popup->PopupDetails()->SetBarEnabled(true);
+  EXPECT_EQ(BarBitmapOwner, nullptr);
+  EXPECT_EQ(LeftEdgeColor(popup), ColorToRGB(clNavy));
+}
+
+// A popup menu without a window shows nothing and raises nothing.
+TEST_F(PopupTest, WithoutAWindowNothingIsShown) {
+  std::unique_ptr<TXEVPopupMenu> alone(new TXEVPopupMenu(nullptr));
+  int popups = 0;
+  struct Counter {
+    void Popup(TObject*) { ++*count; }
+    int* count;
+  } counter{&popups};
+  alone->OnPopup = TNotifyEvent(&counter, &Counter::Popup);
+  EXPECT_NO_THROW(alone->Popup(10, 10));
+  EXPECT_EQ(popups, 1);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The form and application menus in their windows' system menus: the entries are exactly the
+// component's, owner-drawn; an ordinary entry runs its OnClick and a system entry its command;
+// the items come back in the system menu of a window made anew.
+#include <ComponentFixture.h>
+
+#include "WhileOpen.h"
+
+namespace {
+
+using namespace vcl;
+
+class SystemMenuTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    NewForm();  // the main form, so that closing the form below does not end the application
+    form = NewForm();
+    formMenu = new TXEVFormMenu(form);
+    move = AddItem(form, formMenu->Items(), "&Move");
+    move->SetSystemItem(sicMove);
+    hello = AddItem(form, formMenu->Items(), "Say &hello", &clicks);
+    close = AddItem(form, formMenu->Items(), "&Close");
+    close->SetSystemItem(sicClose);
+    form->Show();
+    Application->ProcessMessages();
+  }
+  // Opens the form's system menu from the keyboard (its first entry selected), then runs Keys.
+  void ChooseFromSystemMenu(const char* Keys) {
+    WhileOpen open(formMenu, {[&] { ASSERT_TRUE(win::xev::QueueInputScript(Keys)); }});
+    ASSERT_TRUE(win::xev::QueueInputScript("key Alt+Space"));
+    Application->ProcessMessages();
+    ASSERT_EQ(open.StepsRun(), 1u);
+    Application->ProcessMessages();
+  }
+  TForm* form = nullptr;
+  TXEVFormMenu* formMenu = nullptr;
+  TXEVMenuItem *move = nullptr, *hello = nullptr, *close = nullptr;
+  ClickCount clicks;
+};
+
+std::vector<win::UINT> EntryIds(win::HMENU Menu) {
+  std::vector<win::UINT> ids;
+  for (int i = 0; i < win::GetMenuItemCount(Menu); ++i) ids.push_back(win::GetMenuItemID(Menu, i));
+  return ids;
+}
+
+bool AllOwnerDrawn(win::HMENU Menu) {
+  for (int i = 0; i < win::GetMenuItemCount(Menu); ++i)
+    if (!(win::GetMenuState(Menu, static_cast<win::UINT>(i), win::MF_BYPOSITION) & win::MF_OWNERDRAW)) return false;
+  return win::GetMenuItemCount(Menu) > 0;
+}
+
+TEST_F(SystemMenuTest, TheFormsSystemMenuShowsExactlyTheItems) {
+  const win::HMENU system = win::GetSystemMenu(form->Handle(), win::FALSE);
+  EXPECT_EQ(formMenu->Items()->Handle(), system);
+  EXPECT_EQ(EntryIds(system), (std::vector<win::UINT>{win::SC_MOVE, hello->Command(), win::SC_CLOSE}));
+  EXPECT_TRUE(AllOwnerDrawn(system));
+}
+
+TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheCloseEntryClosesTheForm) {
+  ChooseFromSystemMenu("key Down\nkey Enter");
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_EQ(clicks.last, hello);
+  // Shown through the form's window, so measured by the component.
+  EXPECT_GT(hello->MeasuredWidth(), 0);
+  EXPECT_GT(close->MeasuredHeight(), 0u);
+  EXPECT_TRUE(form->Visible());
+
+  ChooseFromSystemMenu("key Down\nkey Down\nkey Enter");
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_FALSE(form->Visible());
+}
+
+// The items come back in the new window's system menu, their submenus built anew; a form menu
+// without items leaves the new window its standard entries.
+TEST_F(SystemMenuTest, AWindowMadeAnewShowsTheItemsAgain) {
+  TXEVMenuItem* more = AddItem(form, formMenu->Items(), "Mo&re");
+  AddItem(form, more, "&Details", &clicks);
+  TForm* other = NewForm();
+  auto* emptyMenu = new TXEVFormMenu(other);
+  const win::HWND before = form->Handle();
+
+  form->RecreateWnd();
+  other->RecreateWnd();
+  Application->ProcessMessages();
+
+  ASSERT_NE(form->Handle(), before);
+  const win::HMENU system = win::GetSystemMenu(form->Handle(), win::FALSE);
+  EXPECT_EQ(formMenu->Items()->Handle(), system);
+  ASSERT_EQ(win::GetMenuItemCount(system), 4);
+  EXPECT_EQ(EntryIds(system)[1], hello->Command());
+  EXPECT_TRUE(win::IsMenu(more->Handle()));
+  EXPECT_EQ(win::GetSubMenu(system, 3), more->Handle());
+  EXPECT_TRUE(AllOwnerDrawn(system));
+  EXPECT_TRUE(AllOwnerDrawn(more->Handle()));
+
+  const win::HMENU standard = win::GetSystemMenu(other->Handle(), win::FALSE);
+  EXPECT_EQ(emptyMenu->Items()->Handle(), standard);
+  EXPECT_EQ(win::GetMenuItemCount(standard), 7);
+
+  ChooseFromSystemMenu("key Down\nkey Enter");
+  EXPECT_EQ(clicks.last, hello);
+}
+
+// The application menu is the task-bar button's menu: the application window's system menu.
+TEST_F(SystemMenuTest, TheApplicationMenuIsTheApplicationWindowsSystemMenu) {
+  auto* appMenu = new TXEVApplicationMenu(form);
+  TXEVMenuItem* about = AddItem(form, appMenu->Items(), "&About", &clicks);
+  const win::HMENU system = win::GetSystemMenu(Application->Handle(), win::FALSE);
+  EXPECT_EQ(appMenu->Items()->Handle(), system);
+  EXPECT_EQ(EntryIds(system), (std::vector<win::UINT>{about->Command()}));
+
+  WhileOpen open(appMenu, {[&] { ClickEntry(system, 0); }});
+  EXPECT_TRUE(win::xev::OpenTaskbarMenu(Application->Handle()));
+  Application->ProcessMessages();
+  EXPECT_EQ(clicks.last, about);
+  EXPECT_GT(about->MeasuredWidth(), 0);
+}
+
+// At design time the root keeps a popup menu of its own and the form's system menu is untouched.
+TEST_F(SystemMenuTest, DesignTimeLeavesTheSystemMenuAlone) {
+  TForm* designed = NewForm();
+  designed->SetDesigning(true);
+  auto* designedMenu = new TXEVFormMenu(designed);
+  AddItem(designed, designedMenu->Items(), "&Item");
+  EXPECT_NE(designedMenu->Items()->Handle(), win::GetSystemMenu(designed->Handle(), win::FALSE));
+  EXPECT_EQ(win::GetMenuItemCount(win::GetSystemMenu(designed->Handle(), win::FALSE)), 7);
+}
+
+}  // namespace
