@@ -11,6 +11,7 @@
 #include <vcl/TypInfo.h>
 
 #include "FormScene.h"
+#include "OwnerDrawScene.h"
 #include "PlainMenusScene.h"
 
 using namespace vcl;
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     Print(form.get(), 0);
     std::cout << "Captured: " << ShowFormScene(out).string() << "\n";
     for (const auto& png : ShowPlainMenusScene(out)) std::cout << "Captured: " << png.string() << "\n";
+    std::cout << "Captured: " << ShowOwnerDrawScene(out).string() << "\n";
     std::cout << "Output: " << std::filesystem::absolute(out).string() << "\n";
     return 0;
   } catch (const std::exception& e) {
