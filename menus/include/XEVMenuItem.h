@@ -150,6 +150,19 @@ class TXEVMenuItem : public vcl::TMenuItem {
   // Values left out of the form file because the action supplied them come from it again.
   void Loaded() override;
 
+  // ---- Form files ----
+  // Items are stored below their parent component: the menu for the top level, else the parent.
+  bool HasParent() const override;
+  void GetChildren(vcl::TGetChildProc Proc, vcl::TComponent* Root) override;
+  // Leaves the current parent, then joins the root of a TXEVMenu or a TXEVMenuItem; any other
+  // Value leaves the item without a parent.
+  void SetParentComponent(vcl::TComponent* Value) override;
+  // Moves Child (an item of this one) to Order, clamped to the list.
+  void SetChildOrder(vcl::TComponent* Child, int Order) override;
+  // The stream property ShortCutText, read into ShortCut and never written.
+  void ReadShortCutText(vcl::TReader* Reader);
+  void WriteShortCutText(vcl::TWriter* Writer);
+
   // ---- Queries ----
   TXEVMenu* GetXEVMenu() const;
   vcl::TComponent* GetParentComponent() const override;
@@ -209,6 +222,11 @@ class TXEVMenuItem : public vcl::TMenuItem {
   void SetMeasuredHeight(vcl::Cardinal Value) { FMeasuredHeight = Value; }
 
  protected:
+  void DefineProperties(vcl::TFiler* Filer) override;
+  // Into a TCustomAction: enabled state, help context, hint, image index, caption, visibility
+  // and the click handler (as OnExecute).
+  void AssignTo(vcl::TPersistent* Dest) override;
+
   std::unique_ptr<TXEVMenuActionLink> FActionLink;
 
  private:

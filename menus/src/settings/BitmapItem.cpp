@@ -23,10 +23,11 @@ bool TXEVBitmapItem::HasBitmap() const { return !FBitmap->Empty() && FBitmap->Wi
 
 void TXEVBitmapItem::BitmapChange(vcl::TObject*) { Changed(); }
 
+// In the order form files list them.
 void TXEVBitmapItem::DescribeProperties(vcl::TPropertyListBuilder& B) {
+  B.Property("CaptionOnTop", &TXEVBitmapItem::CaptionOnTop, &TXEVBitmapItem::SetCaptionOnTop).Default(false);
   B.Property("Bitmap", &TXEVBitmapItem::Bitmap, &TXEVBitmapItem::SetBitmap);
   B.Property("TransparentColor", &TXEVBitmapItem::TransparentColor, &TXEVBitmapItem::SetTransparentColor)
       .OfType(vcl::IntegerTypeInfo("TColor"))
       .Default(vcl::clNone);
-  B.Property("CaptionOnTop", &TXEVBitmapItem::CaptionOnTop, &TXEVBitmapItem::SetCaptionOnTop).Default(false);
 }

@@ -79,26 +79,27 @@ void TXEVSubMenu::SetBarBackground(vcl::TBitmap* Value) {
 // persistent objects (see TXEVMenuItem::SetAsBitmapItem).
 void TXEVSubMenu::SetBarAsGradient(TXEVMenuGradient* Value) { FBarAsGradient->Assign(Value); }
 
+// In the order form files list them.
 void TXEVSubMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   const vcl::TTypeInfo* color = vcl::IntegerTypeInfo("TColor");
+  B.Property("BackgroundType", &TXEVSubMenu::BackgroundType, &TXEVSubMenu::SetBackgroundType).Default(btTiled);
+  B.Property("Background", &TXEVSubMenu::Background, &TXEVSubMenu::SetBackground);
+  B.Property("TransparentColor", &TXEVSubMenu::TransparentColor, &TXEVSubMenu::SetTransparentColor)
+      .OfType(color)
+      .Default(vcl::clNone);
+  B.Property("Color", &TXEVSubMenu::Color, &TXEVSubMenu::SetColor).OfType(color).Default(vcl::clMenu);
   B.Property("Enabled", &TXEVSubMenu::Enabled, &TXEVSubMenu::SetEnabled).Default(false);
   B.Property("BarEnabled", &TXEVSubMenu::BarEnabled, &TXEVSubMenu::SetBarEnabled).Default(false);
-  B.Property("BarWidth", &TXEVSubMenu::BarWidth, &TXEVSubMenu::SetBarWidth)
-      .OfType(vcl::IntegerTypeInfo("TXEVBarWidth", kXEVBarWidthMin, kXEVBarWidthMax))
-      .Default(15);
-  B.Property("BarColor", &TXEVSubMenu::BarColor, &TXEVSubMenu::SetBarColor).OfType(color).Default(vcl::clNavy);
   B.Property("BarBackground", &TXEVSubMenu::BarBackground, &TXEVSubMenu::SetBarBackground);
-  B.Property("BarAsGradient", &TXEVSubMenu::BarAsGradient, &TXEVSubMenu::SetBarAsGradient);
-  B.Property("BarCaption", &TXEVSubMenu::BarCaption, &TXEVSubMenu::SetBarCaption);
   B.Property("BarFontname", &TXEVSubMenu::BarFontname, &TXEVSubMenu::SetBarFontname);
+  B.Property("BarAsGradient", &TXEVSubMenu::BarAsGradient, &TXEVSubMenu::SetBarAsGradient);
   B.Property("BarFontSize", &TXEVSubMenu::BarFontSize, &TXEVSubMenu::SetBarFontSize).Default(8);
   B.Property("BarFontColor", &TXEVSubMenu::BarFontColor, &TXEVSubMenu::SetBarFontColor)
       .OfType(color)
       .Default(vcl::clWindowText);
-  B.Property("Color", &TXEVSubMenu::Color, &TXEVSubMenu::SetColor).OfType(color).Default(vcl::clMenu);
-  B.Property("Background", &TXEVSubMenu::Background, &TXEVSubMenu::SetBackground);
-  B.Property("BackgroundType", &TXEVSubMenu::BackgroundType, &TXEVSubMenu::SetBackgroundType).Default(btTiled);
-  B.Property("TransparentColor", &TXEVSubMenu::TransparentColor, &TXEVSubMenu::SetTransparentColor)
-      .OfType(color)
-      .Default(vcl::clNone);
+  B.Property("BarColor", &TXEVSubMenu::BarColor, &TXEVSubMenu::SetBarColor).OfType(color).Default(vcl::clNavy);
+  B.Property("BarWidth", &TXEVSubMenu::BarWidth, &TXEVSubMenu::SetBarWidth)
+      .OfType(vcl::IntegerTypeInfo("TXEVBarWidth", kXEVBarWidthMin, kXEVBarWidthMax))
+      .Default(15);
+  B.Property("BarCaption", &TXEVSubMenu::BarCaption, &TXEVSubMenu::SetBarCaption);
 }

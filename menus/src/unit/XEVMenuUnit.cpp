@@ -1,3 +1,6 @@
+#include <XEVApplicationMenu.h>
+#include <XEVFormMenu.h>
+#include <XEVMainMenu.h>
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
 #include <XEVMenuShortCuts.h>
@@ -24,9 +27,12 @@ void ReleaseCommandId(vcl::Word Command) {
   if (CommandIdPool && Command != 0) CommandIdPool->SetBits(Command, false);
 }
 
-// Form files create items by class name, so the item class is registered with the unit.
+// Form files create items by class name, so the item class is registered with the unit; so are
+// the four components, which a form file names just as well (a form class of the class library
+// would know them through its published fields, which a C++ form does not have).
 void XEVMenuInitialization() {
-  vcl::RegisterClass(TXEVMenuItem::ClassInfo());
+  vcl::RegisterClasses({TXEVMenuItem::ClassInfo(), TXEVMainMenu::ClassInfo(), TXEVPopupMenu::ClassInfo(),
+                        TXEVFormMenu::ClassInfo(), TXEVApplicationMenu::ClassInfo()});
   CommandIdPool = new vcl::TBits();
   BarBitmap = new vcl::TBitmap();
   BarBitmapOwner = nullptr;
