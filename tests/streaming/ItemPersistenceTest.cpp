@@ -6,7 +6,11 @@
 #include <vcl/Filer.h>
 #include <vcl/ShortCuts.h>
 
+#include <functional>
+#include <regex>
+
 #include "ComponentFixture.h"
+#include "FormTree.h"
 #include "StreamHelpers.h"
 
 namespace {
@@ -206,6 +210,46 @@ TEST_F(ItemPersistence, AssignToAnActionCopiesAllButCheckedAndShortCut) {
   EXPECT_TRUE(action->OnExecute() == item->OnClick);
   vcl::TBitmap bitmap;
   EXPECT_THROW(bitmap.Assign(item), vcl::EConvertError);
+}
+
+// A real designed form whose platform menus are turned into the package's: the items land in
+// the components' trees, with their captions, shortcuts and radio states.
+TEST_F(ItemPersistence, ADesignedFormWithPackageMenusReadsIntoTheirTrees) {
+  if (CorpusDirectory().empty()) GTEST_SKIP() << "The form-file corpus (shared/corpus/forms) is not there";
+  std::vector<vcl::Byte> bytes = ReadFileBytes(CorpusDirectory() + "/innosetup-CompForm-text.dfm");
+  std::string text(bytes.begin(), bytes.end());
+  text = std::regex_replace(text, std::regex(": T(MainMenu|PopupMenu|MenuItem)\r"), ": TXEV$1\r");
+  TMenuForm* form = NewMenuForm();
+  vcl::TMemoryStream binary;
+  vcl::TMemoryStream input = StreamOfText(text);
+  vcl::ObjectTextToBinary(input, binary);
+  binary.SetPosition(0);
+  vcl::TReader reader(binary);
+  reader.OnError = [](vcl::TReader*, const vcl::String&, bool& Handled) { Handled = true; };
+  reader.ReadRootComponent(form);
+
+  auto* menu = dynamic_cast<TXEVMainMenu*>(form->FindComponent("MainMenu1"));
+  ASSERT_NE(menu, nullptr);
+  int items = 0, separators = 0, radios = 0;
+  std::function<void(TXEVMenuItem*)> walk = [&](TXEVMenuItem* Item) {
+    for (int i = 0; i < Item->Count(); ++i) {
+      TXEVMenuItem* child = Item->Items(i);
+      ++items;
+      separators += child->Caption() == "-";
+      radios += child->RadioItem();
+      walk(child);
+    }
+  };
+  walk(menu->Items());
+  EXPECT_EQ(items, 85);
+  EXPECT_EQ(separators, 21);
+  EXPECT_EQ(radios, 7);
+  ASSERT_EQ(menu->Items()->Count(), 7);
+  EXPECT_EQ(menu->Items()->Items(6)->Caption(), "&Help");
+  auto* popup = dynamic_cast<TXEVPopupMenu*>(form->FindComponent("ListPopupMenu"));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Items()->Count(), 1);
+  EXPECT_EQ(popup->Items()->Items(0)->Caption(), "&Copy");
 }
 
 }  // namespace
