@@ -68,8 +68,15 @@ struct SubmenuFixture {
   }
   void PaintAll(win::HDC dc) {
     for (int i = 0; i < kEntries; ++i) {
-      win::DRAWITEMSTRUCT request{win::ODT_MENU, 0, parent->Items(i)->Command(), win::ODA_DRAWENTIRE,
-                                  i == 5 ? win::ODS_SELECTED : 0u, nullptr, dc, rects[static_cast<std::size_t>(i)], 0};
+      win::DRAWITEMSTRUCT request{win::ODT_MENU,
+                                  0,
+                                  parent->Items(i)->Command(),
+                                  win::ODA_DRAWENTIRE,
+                                  i == 5 ? win::ODS_SELECTED : 0u,
+                                  nullptr,
+                                  dc,
+                                  rects[static_cast<std::size_t>(i)],
+                                  0};
       TMessage message{win::WM_DRAWITEM, 0, reinterpret_cast<win::LPARAM>(&request), 0};
       TWMDrawItem record(message);
       parent->Items(i)->DrawMenuItem(record);

@@ -85,18 +85,15 @@ TEST_F(Measure, PopupEntriesOverTheRules) {
   };
   const TShortCut longShortCut = ShortCut(win::VK_F12, TShiftState{ssCtrl, ssShift, ssAlt});
   const Case cases[] = {
-      {"plain caption: W column, caption and tab",
-       [](Measure& t) { return t.Add(t.NewSubmenu({}), "Open"); },
+      {"plain caption: W column, caption and tab", [](Measure& t) { return t.Add(t.NewSubmenu({}), "Open"); },
        [](Measure& t, ScreenText& s) {
          return std::pair{s.Width(t.Selected(), "W") + s.Width(t.Selected(), "Open\t"), t.CaptionHeight("Open")};
        }},
-      {"empty caption measures as W",
-       [](Measure& t) { return t.Add(t.NewSubmenu({}), ""); },
+      {"empty caption measures as W", [](Measure& t) { return t.Add(t.NewSubmenu({}), ""); },
        [](Measure& t, ScreenText& s) {
          return std::pair{s.Width(t.Selected(), "W") + s.Width(t.Selected(), "W\t"), t.CaptionHeight("W")};
        }},
-      {"ampersand measured as a character",
-       [](Measure& t) { return t.Add(t.NewSubmenu({}), "&Save"); },
+      {"ampersand measured as a character", [](Measure& t) { return t.Add(t.NewSubmenu({}), "&Save"); },
        [](Measure& t, ScreenText& s) {
          return std::pair{s.Width(t.Selected(), "W") + s.Width(t.Selected(), "&Save\t"), t.CaptionHeight("&Save")};
        }},
@@ -172,7 +169,9 @@ TEST_F(Measure, PopupEntriesOverTheRules) {
          item->SetCheckedIndex(1);
          return item;
        },
-       [](Measure& t, ScreenText& s) { return std::pair{24 + 4 + s.Width(t.Selected(), "Image\t"), 24 + 3}; }},
+       [](Measure& t, ScreenText& s) {
+         return std::pair{24 + 4 + s.Width(t.Selected(), "Image\t"), 24 + 3};
+       }},
       {"bitmap entry: bitmap size instead of the caption's",
        [](Measure& t) {
          TXEVMenuItem* parent = t.NewSubmenu({});
@@ -182,7 +181,9 @@ TEST_F(Measure, PopupEntriesOverTheRules) {
          return item;
        },
        [](Measure& t, ScreenText& s) {
-         return std::pair{s.Width(t.Selected(), "W") + 30 + s.Width(t.Selected(), ShortCutToText(ShortCut('B', TShiftState{ssCtrl}))), 40};
+         return std::pair{s.Width(t.Selected(), "W") + 30 +
+                              s.Width(t.Selected(), ShortCutToText(ShortCut('B', TShiftState{ssCtrl}))),
+                          40};
        }},
       {"short bitmap entry is raised to the menu height",
        [](Measure& t) {
@@ -191,7 +192,9 @@ TEST_F(Measure, PopupEntriesOverTheRules) {
          item->AsBitmapItem()->SetBitmap(bitmap.get());
          return item;
        },
-       [](Measure& t, ScreenText& s) { return std::pair{s.Width(t.Selected(), "W") + 8, 4}; }},
+       [](Measure& t, ScreenText& s) {
+         return std::pair{s.Width(t.Selected(), "W") + 8, 4};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,8 +51,7 @@ TEST_F(SideBar, TilesTheBarBitmap) {
   fSubmenu->BarAsGradient()->SetActive(true);  // the bitmap wins
   const auto popup = Popup();
   const int y = kFrame + 6;
-  for (int x = 0; x < 15; ++x)
-    EXPECT_EQ(Pixel(popup.get(), kFrame + x, y), x % 7 == 0 ? clBlue : clLime) << x;
+  for (int x = 0; x < 15; ++x) EXPECT_EQ(Pixel(popup.get(), kFrame + x, y), x % 7 == 0 ? clBlue : clLime) << x;
   EXPECT_NE(Pixel(popup.get(), kFrame + 15, y), clBlue);
 }
 
@@ -101,7 +100,8 @@ TEST_F(SideBar, FaceThatIsNotTrueTypeFallsBackToArial) {
   fSubmenu->SetBarFontname("Small Fonts");
   const auto asSmallFonts = Popup();
   for (int y = 0; y < asArial->Height(); ++y)
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(Pixel(asSmallFonts.get(), x, y), Pixel(asArial.get(), x, y)) << x << "," << y;
+    for (int x = 0; x < 20; ++x)
+      ASSERT_EQ(Pixel(asSmallFonts.get(), x, y), Pixel(asArial.get(), x, y)) << x << "," << y;
 }
 
 TEST_F(SideBar, RenderedOnceForAllEntriesAndAgainAfterAChange) {

@@ -37,8 +37,8 @@ void TXEVMenuGradient::Draw(win::HDC DC, vcl::Integer Width, vcl::Integer Height
     // The default rounding mode takes halves to the even neighbour.
     const int unit = static_cast<int>(std::nearbyint(static_cast<double>(Height) / n));
     for (int i = 0; i < n; ++i) {
-      canvas->Brush()->SetColor(win::RGB(BandComponent(r0, dr, i, n - 1), BandComponent(g0, dg, i, n - 1),
-                                         BandComponent(b0, db, i, n - 1)));
+      canvas->Brush()->SetColor(
+          win::RGB(BandComponent(r0, dr, i, n - 1), BandComponent(g0, dg, i, n - 1), BandComponent(b0, db, i, n - 1)));
       const int y = unit * i;
       const int a = win::MulDiv(i, unit, n);
       const int b = win::MulDiv(i + 2, unit, n);

@@ -7,9 +7,7 @@
 #include <algorithm>
 
 // A bar is shown only with both switches on.
-inline bool ShowsSideBar(const TXEVSubMenu* SubMenu) {
-  return SubMenu && SubMenu->Enabled() && SubMenu->BarEnabled();
-}
+inline bool ShowsSideBar(const TXEVSubMenu* SubMenu) { return SubMenu && SubMenu->Enabled() && SubMenu->BarEnabled(); }
 
 // The bar's width as measured and painted: BarWidth held to its declared range. The setter
 // stores any byte, and a width of 0 would leave nothing to render, while one beyond the range
