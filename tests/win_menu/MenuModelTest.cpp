@@ -94,6 +94,19 @@ TEST(MenuModel, ModifyByCommandReachesSubmenus) {
   EXPECT_FALSE(ModifyMenuA(tree.root, 31, MF_BYCOMMAND, 31, "gone"));
 }
 
+TEST(MenuModel, ModifyKeepsTheRadioCheckType) {
+  Tree tree;
+  ASSERT_TRUE(ModifyMenuA(tree.root, 31, MF_BYCOMMAND | MF_STRING | MFT_RADIOCHECK | MF_CHECKED, 31, "Two"));
+  EXPECT_EQ(GetMenuState(tree.recent, 0, MF_BYPOSITION), MFT_RADIOCHECK | MF_CHECKED);
+  MENUITEMINFOA info = Poisoned();
+  info.fMask = MIIM_TYPE;
+  info.dwTypeData = nullptr;
+  ASSERT_TRUE(GetMenuItemInfoA(tree.recent, 0, TRUE, &info));
+  EXPECT_EQ(info.fType, MFT_RADIOCHECK);
+  ASSERT_TRUE(ModifyMenuA(tree.root, 31, MF_BYCOMMAND | MF_OWNERDRAW | MFT_RADIOCHECK, 31, nullptr));
+  EXPECT_EQ(GetMenuState(tree.recent, 0, MF_BYPOSITION), MF_OWNERDRAW | MFT_RADIOCHECK);
+}
+
 TEST(MenuModel, ModifyWithoutPopupKeepsTheSubmenu) {
   Tree tree;
   // The package re-flags every entry, submenu entries included, by command identifier.

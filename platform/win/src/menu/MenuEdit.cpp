@@ -13,7 +13,9 @@ using detail::EntryRef;
 using detail::FindMenu;
 using detail::MenuEntry;
 
-constexpr UINT kFlagTypeBits = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP;
+// MFT_RADIOCHECK shares its bit with MF_USECHECKBITMAPS; ModifyMenuA keeps it as the entry's type.
+constexpr UINT kFlagTypeBits =
+    MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP | MFT_RADIOCHECK;
 constexpr UINT kFlagStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
 
 // The entry the flags of InsertMenuA/ModifyMenuA describe; false for a bad submenu handle.
