@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <vcl/ComCtrls.h>
+#include <vcl/Menus.h>
 #include <vcl/SysUtils.h>
 
 #include "ControlsFixture.h"
@@ -181,6 +182,27 @@ TEST_F(TreeDrag, AShortMoveIsAClickNotADrag) {
   EXPECT_EQ(tree->Selected(), b);
   EXPECT_EQ(tree->Items()->GetFirstNode(), a);
   EXPECT_EQ(win::GetCapture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreeInput, TheContextMenuOpensOnARightClickAndRunsTheChosenItem) {
+  std::vector<std::string> clicked;
+  auto* menu = new TPopupMenu(form.get());
+  for (const char* caption : {"&Add", "-", "&Delete"}) {
+    auto* item = new TMenuItem(form.get());
+    item->SetCaption(caption);
+    item->OnClick = [&clicked, item](TObject*) { clicked.push_back(item->Caption()); };
+    menu->Items()->Add(item);
+  }
+  tree->SetPopupMenu(menu);
+  Run(MoveTo(OnLabel(b)) + "rclick\nkey Down\nkey Down\nkey Enter\n");
+  EXPECT_EQ(clicked, std::vector<std::string>{"&Delete"}) << "the separator is skipped";
+  EXPECT_EQ(tree->Selected(), nullptr) << "a right click does not select";
+  Run(MoveTo(OnLabel(b)) + "rclick\nkey Esc\n");
+  EXPECT_EQ(clicked.size(), 1u);
 }
 
 }  // namespace

@@ -253,7 +253,9 @@ class TPopupMenu : public TMenu {
   void SetPopupComponent(TComponent* Value) { FPopupComponent = Value; }
 
   // Fires OnPopup, then tracks the native menu at (X, Y) in screen coordinates with the
-  // alignment and button flags; the commands go to the application's window.
+  // alignment and button flags; the commands go to the application's window. Without a native
+  // menu of its own (GetHandle gives 0) a transient one is built from the items, and the item
+  // chosen from it is clicked.
   virtual void Popup(int X, int Y);
   TNotifyEvent OnPopup;
 
