@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ThePopupMenusContext", "key F1", false, {HELP_CONTEXT, 77}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The answer names the native entry: an invisible sibling before the item has none.
+TEST_F(DispatchTest, AMnemonicAfterAnInvisibleEntryChoosesItsOwnEntry) {
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  Add(popup->Items(), "&Hidden")->SetVisible(false);
+  Add(popup->Items(), "&Open");
+  Add(popup->Items(), "&Close");
+  Popup(popup, "type c");
+  EXPECT_EQ(fLog, std::vector<std::string>{"&Close"});
+}
+
 struct MnemonicCase {
   const char* name;
   const char* script;

@@ -73,6 +73,29 @@ TEST_F(DispatchTest, AClickThatMovesTheShortCutHasTheKeyLookedUpAgain) {
   EXPECT_EQ(queue.KeyDowns('K'), 1);
 }
 
+// Handlers that hand one shortcut back and forth run once each; the key is still the menu's.
+TEST_F(DispatchTest, AShortCutHandedBackAndForthRunsEachItemOnce) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  const TShortCut ctrlK = vcl::ShortCut('K', {ssCtrl});
+  TXEVMenuItem* first = Add(popup->Items(), "&First", ctrlK);
+  TXEVMenuItem* second = Add(popup->Items(), "&Second");
+  first->OnClick = [&](TObject*) {
+    fLog.push_back("&First");
+    first->SetShortCut(0);
+    second->SetShortCut(ctrlK);
+  };
+  second->OnClick = [&](TObject*) {
+    fLog.push_back("&Second");
+    second->SetShortCut(0);
+    first->SetShortCut(ctrlK);
+  };
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&First", "&Second"}));
+  EXPECT_EQ(queue.Blanked(), 1);
+}
+
 TEST_F(DispatchTest, AFailingClickIsReportedAndTheItemsBelowStillRun) {
   QueueWatch queue;
   TForm* form = ShownForm();

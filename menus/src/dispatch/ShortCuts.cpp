@@ -6,6 +6,9 @@
 #include <vcl/ShortCuts.h>
 #include <win/WinUser.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 enum class TClickOutcome { Disabled, Clicked, Moved };
@@ -61,9 +64,14 @@ bool TXEVMenu::IsShortCut(vcl::TWMKey& Message) {
   const vcl::TShortCut shortCut = ShortCutOf(Message);
   TXEVMenuItem* found = nullptr;
   TClickOutcome outcome = TClickOutcome::Disabled;
+  // Each item runs at most once for one key press: handlers that hand the shortcut back and
+  // forth would otherwise have the key looked up for ever.
+  std::vector<TXEVMenuItem*> clicked;
   do {
     found = FindItem(shortCut, fkShortCut);
-    outcome = found ? TShortCutClick(*this, found, shortCut).Click(found) : TClickOutcome::Disabled;
+    if (!found || std::find(clicked.begin(), clicked.end(), found) != clicked.end()) break;
+    clicked.push_back(found);
+    outcome = TShortCutClick(*this, found, shortCut).Click(found);
   } while (outcome == TClickOutcome::Moved);
   return found != nullptr;
 }
