@@ -11,7 +11,7 @@
 
 using namespace vcl;
 
-std::filesystem::path ShowFormScene(const std::filesystem::path& Out) {
+TGalleryEntry ShowFormScene(const std::filesystem::path& Out) {
   TForm* form = nullptr;
   Application->CreateForm(form);
   form->SetCaption("Platform controls");
@@ -48,5 +48,5 @@ std::filesystem::path ShowFormScene(const std::filesystem::path& Out) {
   std::filesystem::path png = Out / "form-controls.png";
   if (!win::xev::SaveWindowPng(form->Handle(), png.string())) throw std::runtime_error("cannot write " + png.string());
   delete form;
-  return png;
+  return {png.filename().string(), "The platform's own controls: panels aligned top, left and client, and labels."};
 }

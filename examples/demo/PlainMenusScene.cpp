@@ -4,57 +4,13 @@
 
 #include <stdexcept>
 
-#include <XEVMenu.h>
+#include <vcl/ShortCuts.h>
+
+#include "DemoSupport.h"
 
 using namespace vcl;
 
 namespace {
-
-TXEVMenuItem* AddItem(TXEVMenuItem* Parent, const String& Caption, TShortCut Key = 0) {
-  // Items belong to the form, as a designed menu's do; the root belongs to its menu.
-  auto* item = new TXEVMenuItem(Parent->Menu() ? Parent->Menu()->Owner() : Parent->Owner());
-  item->SetCaption(Caption);
-  item->SetShortCut(Key);
-  Parent->Add(item);
-  return item;
-}
-
-TXEVMenuItem* AddDivider(TXEVMenuItem* Parent) {
-  TXEVMenuItem* item = AddItem(Parent, "-");
-  item->SetDivider(true);
-  return item;
-}
-
-// While a menu is open the menu loop reports idle to its owner window when the script has
-// nothing more: the first time the cursor is moved onto an entry of the open menu, the second
-// time the screen is captured. The loop then ends as cancelled.
-class IdleCapture {
- public:
-  IdleCapture(TXEVMenu* Menu, std::filesystem::path Png, win::HMENU Shown, win::UINT Entry)
-      : fPng(std::move(Png)), fShown(Shown), fEntry(Entry) {
-    Menu->Hook()->AfterMessage = TXEVMenuHookMsg(this, &IdleCapture::AfterMessage);
-  }
-  bool Captured() const { return fCaptured; }
-
- private:
-  void AfterMessage(TMessage& Msg, bool&) {
-    if (Msg.Msg != win::WM_ENTERIDLE || fCaptured) return;
-    if (!fMoved) {
-      win::RECT rect{};
-      if (win::GetMenuItemRect(nullptr, fShown, fEntry, &rect))
-        win::xev::MoveMouse((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-      fMoved = true;
-      return;
-    }
-    fCaptured = win::xev::SaveScreenPng(fPng.string());
-  }
-
-  std::filesystem::path fPng;
-  win::HMENU fShown;
-  win::UINT fEntry;
-  bool fMoved = false;
-  bool fCaptured = false;
-};
 
 void BuildBar(TXEVMainMenu* Bar) {
   TXEVMenuItem* file = AddItem(Bar->Items(), "&File");
@@ -80,12 +36,11 @@ void BuildPopup(TXEVPopupMenu* Popup) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> ShowPlainMenusScene(const std::filesystem::path& Out) {
+std::vector<TGalleryEntry> ShowPlainMenusScene(const std::filesystem::path& Out) {
   TForm* form = nullptr;
   Application->CreateForm(form);
   form->SetCaption("Plain XEV menus");
   form->SetBounds(60, 60, 380, 260);
-
   auto* bar = new TXEVMainMenu(form);
   bar->SetNewStyles(false);
   BuildBar(bar);
@@ -95,30 +50,31 @@ std::vector<std::filesystem::path> ShowPlainMenusScene(const std::filesystem::pa
   form->Show();
   Application->ProcessMessages();
 
-  std::vector<std::filesystem::path> captured;
-  // The bar: a click on "File" opens its submenu; the cursor then rests on "Open...".
-  win::RECT file{};
-  win::GetMenuItemRect(form->Handle(), bar->GetHandle(), 0, &file);
-  {
-    IdleCapture capture(bar, Out / "plain-main-menu.png", bar->Items()->Items(0)->Handle(), 1);
-    win::xev::MoveMouse((file.left + file.right) / 2, (file.top + file.bottom) / 2);
-    win::xev::Click();
-    Application->ProcessMessages();
-    if (!capture.Captured()) throw std::runtime_error("the main menu did not open");
-    bar->Hook()->AfterMessage = nullptr;
+  const TMenuScene scenes[] = {
+      {"plain-main-menu.png",
+       "NewStyles off: a TXEVMainMenu's File menu as the platform's own text entries.",
+       bar,
+       [&] {
+         ClickEntry(bar->GetHandle(), 0, form->Handle());
+         Application->ProcessMessages();
+       },
+       {[&] { HoverEntry(bar->Items()->Items(0)->Handle(), 1); }}},
+      {"plain-popup-menu.png",
+       "NewStyles off: a TXEVPopupMenu as plain text entries, popped up in the form.",
+       popup,
+       [&] {
+         win::POINT at{40, 30};
+         win::ClientToScreen(form->Handle(), &at);
+         popup->Popup(at.x, at.y);
+       },
+       {[&] { HoverEntry(popup->Items()->Handle(), 1); }}},
+  };
+  std::vector<TGalleryEntry> entries;
+  for (const TMenuScene& scene : scenes) {
+    const std::filesystem::path png = Out / scene.File;
+    if (!RunMenuScene(scene, &png)) throw std::runtime_error(scene.File + ": the menu did not open");
+    entries.push_back({scene.File, scene.Text});
   }
-  captured.push_back(Out / "plain-main-menu.png");
-
-  // The popup, opened inside the form's client area, with the cursor on "Copy".
-  {
-    win::POINT at{40, 30};
-    win::ClientToScreen(form->Handle(), &at);
-    IdleCapture capture(popup, Out / "plain-popup-menu.png", popup->Items()->Handle(), 1);
-    popup->Popup(at.x, at.y);
-    if (!capture.Captured()) throw std::runtime_error("the popup menu did not open");
-    popup->Hook()->AfterMessage = nullptr;
-  }
-  captured.push_back(Out / "plain-popup-menu.png");
   delete form;
-  return captured;
+  return entries;
 }

@@ -1,0 +1,171 @@
+#include "DemoSupport.h"
+
+#include <stdexcept>
+
+using namespace vcl;
+
+TXEVMenuItem* AddItem(TXEVMenuItem* Parent, const String& Caption, TShortCut Key, Integer ImageIndex) {
+  auto* item = new TXEVMenuItem(Parent->Menu() ? Parent->Menu()->Owner() : Parent->Owner());
+  item->SetCaption(Caption);
+  item->SetShortCut(Key);
+  item->SetImageIndex(ImageIndex);
+  Parent->Add(item);
+  return item;
+}
+
+TXEVMenuItem* AddDivider(TXEVMenuItem* Parent, const String& Caption) {
+  TXEVMenuItem* item = AddItem(Parent, Caption);
+  item->SetDivider(true);
+  return item;
+}
+
+namespace {
+
+constexpr TColor kMask = clFuchsia;
+
+void Box(TCanvas* Canvas, int X1, int Y1, int X2, int Y2, TColor Fill) {
+  Canvas->Pen()->SetColor(clBlack);
+  Canvas->Brush()->SetColor(Fill);
+  Canvas->Rectangle(X1, Y1, X2, Y2);
+}
+
+void Line(TCanvas* Canvas, int X1, int Y1, int X2, int Y2, TColor Color) {
+  Canvas->Pen()->SetColor(Color);
+  Canvas->MoveTo(X1, Y1);
+  Canvas->LineTo(X2, Y2);
+}
+
+// Each glyph is drawn into its own 16-pixel cell of one strip.
+void DrawGlyph(TCanvas* C, int Index) {
+  const int x = Index * 16;
+  switch (Index) {
+    case 0:  // a page
+      Box(C, x + 3, 1, x + 13, 15, clWhite);
+      for (int y = 4; y < 13; y += 3) Line(C, x + 5, y, x + 11, y, clGray);
+      break;
+    case 1:  // a folder
+      Box(C, x + 1, 3, x + 7, 6, clYellow);
+      Box(C, x + 1, 5, x + 15, 14, clYellow);
+      break;
+    case 2:  // a disk
+      Box(C, x + 1, 1, x + 15, 15, clNavy);
+      Box(C, x + 4, 1, x + 12, 6, clSilver);
+      Box(C, x + 3, 9, x + 13, 15, clWhite);
+      break;
+    case 3:  // cut: a red cross
+      for (int d = 0; d < 2; ++d) {
+        Line(C, x + 3 + d, 2, x + 13 + d, 14, clRed);
+        Line(C, x + 13 - d, 2, x + 3 - d, 14, clRed);
+      }
+      break;
+    case 4:  // copy: two sheets
+      Box(C, x + 1, 1, x + 10, 11, clWhite);
+      Box(C, x + 6, 5, x + 15, 15, clWhite);
+      break;
+    case 5:  // paste: a clipboard
+      Box(C, x + 2, 2, x + 14, 15, clOlive);
+      Box(C, x + 5, 1, x + 11, 4, clSilver);
+      Box(C, x + 5, 6, x + 12, 13, clWhite);
+      break;
+    case 6:  // find: a magnifier
+      Box(C, x + 2, 2, x + 10, 10, clAqua);
+      for (int d = 0; d < 2; ++d) Line(C, x + 9 + d, 9, x + 15 + d, 15, clMaroon);
+      break;
+    default:  // help: a blue square with a white mark
+      Box(C, x + 1, 1, x + 15, 15, clBlue);
+      Box(C, x + 6, 3, x + 10, 9, clWhite);
+      Box(C, x + 6, 11, x + 10, 14, clWhite);
+      break;
+  }
+}
+
+}  // namespace
+
+TImageList* MakeGlyphs(TComponent* Owner) {
+  auto* images = new TImageList(Owner);
+  TBitmap strip;
+  constexpr int kGlyphs = 8;
+  strip.SetSize(16 * kGlyphs, 16);
+  strip.Canvas()->Brush()->SetColor(kMask);
+  strip.Canvas()->FillRect(Rect(0, 0, 16 * kGlyphs, 16));
+  for (int i = 0; i < kGlyphs; ++i) DrawGlyph(strip.Canvas(), i);
+  images->AddMasked(&strip, kMask);
+  return images;
+}
+
+void PaintStripes(TBitmap* Bitmap, int Width, int Height, TColor Back, TColor Fore) {
+  Bitmap->SetSize(Width, Height);
+  TCanvas* c = Bitmap->Canvas();
+  c->Brush()->SetColor(Back);
+  c->FillRect(Rect(0, 0, Width, Height));
+  for (int k = -Height; k < Width; k += 8) Line(c, k, Height, k + Height, 0, Fore);
+}
+
+void PaintHills(TBitmap* Bitmap, int Width, int Height) {
+  Bitmap->SetSize(Width, Height);
+  TCanvas* c = Bitmap->Canvas();
+  for (int y = 0; y < Height; ++y) {
+    // Sky fading into green hills that roll down the band.
+    const int shade = 255 - y * 160 / (Height > 0 ? Height : 1);
+    for (int x = 0; x < Width; ++x) {
+      const bool hill = (y / 12 + x / 6) % 5 == 0 || (y % 40) < 6;
+      c->SetPixels(x, y, hill ? win::RGB(40, 140 + (x * 4) % 80, 60) : win::RGB(shade / 3, shade / 2, shade));
+    }
+  }
+}
+
+namespace {
+
+// Runs the scene's steps, then the capture, at the loop's successive idle reports.
+class TIdleSteps {
+ public:
+  TIdleSteps(TXEVMenu* Menu, std::vector<std::function<void()>> Steps) : fMenu(Menu), fSteps(std::move(Steps)) {
+    fMenu->Hook()->AfterMessage = TXEVMenuHookMsg(this, &TIdleSteps::AfterMessage);
+  }
+  ~TIdleSteps() { fMenu->Hook()->AfterMessage = nullptr; }
+  TIdleSteps(const TIdleSteps&) = delete;
+  TIdleSteps& operator=(const TIdleSteps&) = delete;
+  bool Done() const { return fNext == fSteps.size(); }
+
+ private:
+  void AfterMessage(TMessage& Msg, bool&) {
+    if (Msg.Msg == win::WM_ENTERIDLE && fNext < fSteps.size()) fSteps[fNext++]();
+  }
+  TXEVMenu* fMenu;
+  std::vector<std::function<void()>> fSteps;
+  std::size_t fNext = 0;
+};
+
+}  // namespace
+
+bool RunMenuScene(const TMenuScene& Scene, const std::filesystem::path* Png) {
+  bool captured = false;
+  std::vector<std::function<void()>> steps = Scene.Steps;
+  steps.push_back([&] { captured = Png ? win::xev::SaveScreenPng(Png->string()) : true; });
+  TIdleSteps idle(Scene.Menu, std::move(steps));
+  Scene.Open();
+  Application->ProcessMessages();
+  return idle.Done() && captured;
+}
+
+win::RECT EntryRect(win::HMENU Menu, int Position, win::HWND Wnd) {
+  win::RECT rect{};
+  if (!win::GetMenuItemRect(Wnd, Menu, static_cast<win::UINT>(Position), &rect))
+    throw std::runtime_error("entry " + std::to_string(Position) + " is not on the screen");
+  return rect;
+}
+
+void HoverEntry(win::HMENU Menu, int Position, win::HWND Wnd) {
+  const win::RECT r = EntryRect(Menu, Position, Wnd);
+  win::xev::MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void ClickEntry(win::HMENU Menu, int Position, win::HWND Wnd) {
+  HoverEntry(Menu, Position, Wnd);
+  win::xev::Click();
+}
+
+void QueueKeys(const std::string& Script) {
+  std::string error;
+  if (!win::xev::QueueInputScript(Script, &error)) throw std::runtime_error("input script: " + error);
+}

@@ -1,0 +1,9 @@
+#include "GalleryScenes.h"
+
+TMenuScene PicturePopupScene(TGalleryApp& App) {
+  return {"popup-picture.png",
+          "TXEVPopupMenu: a bitmap side bar, a centred background bitmap and the raised selection (selRaised).",
+          App.PicturePopup,
+          PopupInMainForm(App, App.PicturePopup, 260, 20),
+          {[&App] { HoverEntry(App.PicturePopup->Items()->Handle(), 1); }}};
+}
