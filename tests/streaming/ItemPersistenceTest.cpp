@@ -7,7 +7,6 @@
 #include <vcl/ShortCuts.h>
 
 #include <functional>
-#include <regex>
 
 #include "ComponentFixture.h"
 #include "FormTree.h"
@@ -218,7 +217,9 @@ TEST_F(ItemPersistence, ADesignedFormWithPackageMenusReadsIntoTheirTrees) {
   if (CorpusDirectory().empty()) GTEST_SKIP() << "The form-file corpus (shared/corpus/forms) is not there";
   std::vector<vcl::Byte> bytes = ReadFileBytes(CorpusDirectory() + "/innosetup-CompForm-text.dfm");
   std::string text(bytes.begin(), bytes.end());
-  text = std::regex_replace(text, std::regex(": T(MainMenu|PopupMenu|MenuItem)\r"), ": TXEV$1\r");
+  for (const std::string name : {"MainMenu", "PopupMenu", "MenuItem"})
+    for (std::size_t at; (at = text.find(": T" + name + "\r")) != std::string::npos;)
+      text.replace(at, name.size() + 3, ": TXEV" + name);
   TMenuForm* form = NewMenuForm();
   vcl::TMemoryStream binary;
   vcl::TMemoryStream input = StreamOfText(text);
