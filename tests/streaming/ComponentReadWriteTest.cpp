@@ -134,9 +134,9 @@ TEST_F(ComponentStreaming, APlatformMenuFormReadsAndWritesItself) {
   // Defaults and the properties with a false stored rule stay out.
   for (const char* absent : {"Enabled", "Checked", "ImageIndex", "Visible", "GroupIndex", "\n  Name ="})
     EXPECT_THAT(written, ::testing::Not(HasSubstr(absent)));
-  // The menu reads back into the same tree (the form's own controls have rules of their own).
+  // Reading the text back gives the same form, down to the values a control takes from its parent.
   std::unique_ptr<vcl::TComponent> again(Read(written, nullptr));
-  EXPECT_EQ(MenuPart(vcl::ComponentToText(again.get())), MenuPart(written));
+  EXPECT_EQ(vcl::ComponentToText(again.get()), written);
 }
 
 TEST_F(ComponentStreaming, LoadingLastsUntilEverythingIsReadAndResolved) {

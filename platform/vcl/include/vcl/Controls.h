@@ -126,6 +126,10 @@ class TControl : public TComponent {
   void SetShowHint(bool Value);
   bool ParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+  // A value taken from the parent is not the control's own, so form files leave it out.
+  bool IsFontStored() const { return !FParentFont; }
+  bool IsColorStored() const { return !FParentColor; }
+  bool IsShowHintStored() const { return !FParentShowHint; }
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor Value) { FCursor = Value; }
   TPopupMenu* PopupMenu() const { return FPopupMenu; }

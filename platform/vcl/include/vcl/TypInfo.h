@@ -285,7 +285,8 @@ TPropInfo& TPropertyListBuilder::Add(const char* Name, G Getter, S Setter) {
   info.FName = Name;
   info.FType = TypeInfoFor<V>();
   auto get = [Getter](TObject* Instance) -> V { return std::invoke(Getter, *TPropInfo::Cast<C>(Instance)); };
-  [[maybe_unused]] auto set = [Setter](TObject* Instance, V Value) {
+  // Captured by default: a read-only property never uses its (null) setter.
+  [[maybe_unused]] auto set = [=](TObject* Instance, V Value) {
     using CS = typename detail::SetterClass<S, C>::Class;
     if constexpr (writable) std::invoke(Setter, *TPropInfo::Cast<CS>(Instance), std::move(Value));
   };
