@@ -81,6 +81,7 @@ struct RefusedOwner {
   TXEVMenu* (*make)(TComponent* Owner);
   const char* message;  // empty: the platform's invalid-typecast exception
 };
+void PrintTo(const RefusedOwner& c, std::ostream* os) { *os << c.name; }
 
 class RefusedOwners : public ComponentTest, public ::testing::WithParamInterface<RefusedOwner> {};
 

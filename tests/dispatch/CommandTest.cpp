@@ -12,6 +12,7 @@ struct SysCommandCase {
   bool reachesWindow;
   bool clicked;
 };
+void PrintTo(const SysCommandCase& c, std::ostream* os) { *os << c.name; }
 constexpr win::WPARAM kItemCommand = 1;
 
 class SysCommand : public DispatchTest, public testing::WithParamInterface<SysCommandCase> {};
@@ -93,6 +94,7 @@ struct FailureCase {
   int commandsAtWindow;
   int selectsAtWindow;  // the closing one always goes on
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class HandlerFailure : public DispatchTest, public testing::WithParamInterface<FailureCase> {};
 

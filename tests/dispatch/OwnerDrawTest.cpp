@@ -11,6 +11,7 @@ struct HoverCase {
   bool enabled;
   bool painted;  // with the selection colour
 };
+void PrintTo(const HoverCase& c, std::ostream* os) { *os << c.name; }
 
 class HoveredEntry : public DispatchTest, public testing::WithParamInterface<HoverCase> {};
 

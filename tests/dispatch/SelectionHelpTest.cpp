@@ -41,6 +41,7 @@ struct HelpCase {
   bool helpButton;
   THelpCall call;
 };
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 
 class Help : public DispatchTest, public testing::WithParamInterface<HelpCase> {};
 
@@ -86,6 +87,7 @@ struct MnemonicCase {
   const char* script;
   std::vector<std::string> clicks;
 };
+void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << c.name; }
 
 class Mnemonic : public DispatchTest, public testing::WithParamInterface<MnemonicCase> {};
 

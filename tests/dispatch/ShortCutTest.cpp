@@ -13,6 +13,7 @@ struct ShortCutCase {
   std::vector<std::string> clicks;
   bool eaten;
 };
+void PrintTo(const ShortCutCase& c, std::ostream* os) { *os << c.name; }
 
 class ShortCut : public DispatchTest, public testing::WithParamInterface<ShortCutCase> {};
 

@@ -9,6 +9,7 @@ struct RefreshCase {
   const char* name;
   win::UINT message;
 };
+void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
 
 class Refresh : public DispatchTest, public testing::WithParamInterface<RefreshCase> {};
 
@@ -48,6 +49,7 @@ struct CursorCase {
   win::WORD mouseMessage;  // the high word of LParam; 0 in menu mode
   bool taken;
 };
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuCursor : public DispatchTest, public testing::WithParamInterface<CursorCase> {};
 
