@@ -73,13 +73,29 @@ struct SysCommandLog {
   win::HWND window;
 };
 
+// A plain overlapped window of a class of its own, destroyed and unregistered with the scope.
+struct TestWindow {
+  TestWindow() {
+    win::WNDCLASSA wc{};
+    wc.lpfnWndProc = &win::DefWindowProcA;
+    wc.lpszClassName = kClass;
+    win::RegisterClassA(&wc);
+    handle = win::CreateWindowExA(0, kClass, "", win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                                  nullptr);
+  }
+  ~TestWindow() {
+    win::DestroyWindow(handle);
+    win::UnregisterClassA(kClass, nullptr);
+  }
+  TestWindow(const TestWindow&) = delete;
+  TestWindow& operator=(const TestWindow&) = delete;
+  static constexpr const char* kClass = "XEVMenuTestWindow";
+  win::HWND handle = nullptr;
+};
+
 TEST_F(Commands, SystemClickSendsTheCommandToTheMenusWindow) {
-  win::WNDCLASSA wc{};
-  wc.lpfnWndProc = &win::DefWindowProcA;
-  wc.lpszClassName = "XEVMenuTestWindow";
-  win::RegisterClassA(&wc);
-  const win::HWND window = win::CreateWindowExA(0, "XEVMenuTestWindow", "", win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                                nullptr, nullptr, nullptr, nullptr);
+  const TestWindow owner;
+  const win::HWND window = owner.handle;
   ASSERT_NE(window, nullptr);
   auto* menu = new TXEVPopupMenu(fOwner);
   menu->SetWindowHandle(window);
@@ -100,19 +116,13 @@ TEST_F(Commands, SystemClickSendsTheCommandToTheMenusWindow) {
     EXPECT_EQ(log.received[0], std::make_pair(win::WPARAM{0xF060}, win::LPARAM{-1}));
     EXPECT_EQ(log.received[1].first, 0xF120u);
   }
-  win::DestroyWindow(window);
-  win::UnregisterClassA("XEVMenuTestWindow", nullptr);
 }
 
 // A form's system menu taken over by a root item: the first rebuild replaces the standard
 // entries by the items, whose system commands stand in for them.
 TEST_F(Commands, ARootOnASystemMenu) {
-  win::WNDCLASSA wc{};
-  wc.lpfnWndProc = &win::DefWindowProcA;
-  wc.lpszClassName = "XEVMenuTestWindow";
-  win::RegisterClassA(&wc);
-  const win::HWND window = win::CreateWindowExA(0, "XEVMenuTestWindow", "", win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                                nullptr, nullptr, nullptr, nullptr);
+  const TestWindow owner;
+  const win::HWND window = owner.handle;
   const win::HMENU system = win::GetSystemMenu(window, win::FALSE);
   ASSERT_GT(win::GetMenuItemCount(system), 1);
   auto* menu = new TXEVPopupMenu(fOwner);
@@ -123,8 +133,6 @@ TEST_F(Commands, ARootOnASystemMenu) {
   ASSERT_EQ(win::GetMenuItemCount(system), 1);
   EXPECT_EQ(win::GetMenuItemID(system, 0), 0xF060u);
   menu->Items()->SetHandle(nullptr);  // the window's menu goes with the window
-  win::DestroyWindow(window);
-  win::UnregisterClassA("XEVMenuTestWindow", nullptr);
 }
 
 // An item whose action link the test sets up directly.

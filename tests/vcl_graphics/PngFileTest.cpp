@@ -22,6 +22,22 @@ Bytes PngOf(TBitmap& bitmap) {
   return stream.Bytes();
 }
 
+// A picture written by libpng itself from rows of `format` pixels; empty if libpng refuses.
+Bytes EncodePng(png_uint_32 width, png_uint_32 height, png_uint_32 format, const png_byte* pixels) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = format;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, pixels, 0, nullptr)) return {};
+  Bytes data(size);
+  if (!png_image_write_to_memory(&image, data.data(), &size, 0, pixels, 0, nullptr)) return {};
+  data.resize(size);
+  return data;
+}
+
 TEST(PngFile, ColourAndMonochromeBitmapsRoundTrip) {
   auto colour = test::SolidBitmap(4, 3, clTeal);
   colour->Canvas()->SetPixels(3, 2, clMaroon);
@@ -57,18 +73,9 @@ TEST(PngFile, SaveToFileChoosesPngByTheName) {
 }
 
 TEST(PngFile, AlphaIsCompositedOverWhite) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 2;
-  image.height = 1;
-  image.format = PNG_FORMAT_RGBA;
   const png_byte rgba[] = {255, 0, 0, 255, 0, 0, 0, 0};  // opaque red, fully transparent black
-  png_alloc_size_t size = 0;
-  ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, rgba, 0, nullptr));
-  Bytes data(size);
-  ASSERT_TRUE(png_image_write_to_memory(&image, data.data(), &size, 0, rgba, 0, nullptr));
-  data.resize(size);
+  const Bytes data = EncodePng(2, 1, PNG_FORMAT_RGBA, rgba);
+  ASSERT_FALSE(data.empty());
   TBitmap loaded;
   test::LoadBytes(loaded, data);
   EXPECT_EQ(loaded.Canvas()->Pixels(0, 0), clRed);
@@ -106,17 +113,9 @@ TEST(PngFile, CorruptAndTruncatedDataRaiseInvalidGraphic) {
 }
 
 TEST(PngFile, OversizePicturesAreRefusedBeforeDecoding) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 1;
-  image.height = 1;
-  image.format = PNG_FORMAT_GRAY;
   const png_byte grey[] = {0};
-  png_alloc_size_t size = 0;
-  ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, grey, 0, nullptr));
-  Bytes data(size);
-  ASSERT_TRUE(png_image_write_to_memory(&image, data.data(), &size, 0, grey, 0, nullptr));
+  Bytes data = EncodePng(1, 1, PNG_FORMAT_GRAY, grey);
+  ASSERT_GE(data.size(), 33u);
   // Width 20000 in the header, with its checksum fixed so that only the size is wrong.
   data[16] = 0, data[17] = 0, data[18] = 0x4E, data[19] = 0x20;
   std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, data.data() + 12, 17));

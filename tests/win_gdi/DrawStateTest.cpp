@@ -3,7 +3,7 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 
-#include <cstring>
+#include <algorithm>
 
 #include "GdiFixture.h"
 

@@ -3,10 +3,22 @@
 #include <win/WinGdi.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
+#include <cstring>
 
 namespace xevtest {
+
+// A font of `face` at `height` (negative: the character height), turned by `escapement` tenths
+// of a degree; the caller deletes it.
+inline win::HFONT MakeFont(const char* face, win::LONG height, win::LONG escapement = 0,
+                           win::LONG weight = win::FW_NORMAL) {
+  win::LOGFONTA log{};
+  log.lfHeight = height;
+  log.lfEscapement = escapement;
+  log.lfOrientation = escapement;
+  log.lfWeight = weight;
+  std::strncpy(log.lfFaceName, face, win::LF_FACESIZE - 1);
+  return win::CreateFontIndirectA(&log);
+}
 
 class MemoryCanvas {
  public:

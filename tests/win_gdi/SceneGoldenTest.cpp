@@ -4,26 +4,10 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 
-#include <cstring>
-
 #include "GdiFixture.h"
 #include "Golden.h"
 
 using namespace win;
-
-namespace {
-
-HFONT MakeFont(const char* face, LONG height, LONG escapement, LONG weight) {
-  LOGFONTA log{};
-  log.lfHeight = height;
-  log.lfEscapement = escapement;
-  log.lfOrientation = escapement;
-  log.lfWeight = weight;
-  std::strncpy(log.lfFaceName, face, LF_FACESIZE - 1);
-  return CreateFontIndirectA(&log);
-}
-
-}  // namespace
 
 TEST(GdiScene, MatchesTheReviewedPicture) {
   xevtest::MemoryCanvas canvas(160, 100, GetSysColor(COLOR_MENU));
@@ -33,7 +17,7 @@ TEST(GdiScene, MatchesTheReviewedPicture) {
   const HBRUSH navy = CreateSolidBrush(RGB(0, 0, 128));
   const HGDIOBJ oldBrush = SelectObject(dc, navy);
   PatBlt(dc, 0, 0, 20, 100, PATCOPY);
-  const HFONT bar = MakeFont("Arial", -13, 900, FW_BOLD);
+  const HFONT bar = xevtest::MakeFont("Arial", -13, 900, FW_BOLD);
   const HGDIOBJ oldFont = SelectObject(dc, bar);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
@@ -64,7 +48,7 @@ TEST(GdiScene, MatchesTheReviewedPicture) {
   PatBlt(dc, 50, 4, 10, 8, DSTINVERT);
 
   // Captions: plain with a mnemonic, and disabled (embossed).
-  const HFONT menu = MakeFont("MS Sans Serif", -11, 0, FW_NORMAL);
+  const HFONT menu = xevtest::MakeFont("MS Sans Serif", -11, 0, FW_NORMAL);
   SelectObject(dc, menu);
   SetBkMode(dc, TRANSPARENT);
   RECT line{24, 16, 156, 34};

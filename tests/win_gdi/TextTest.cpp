@@ -16,21 +16,12 @@
 #include "GdiFixture.h"
 
 using namespace win;
+using xevtest::MakeFont;
 using xevtest::MemoryCanvas;
 
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-HFONT MakeFont(const char* face, LONG height, LONG escapement = 0, LONG weight = FW_NORMAL) {
-  LOGFONTA log{};
-  log.lfHeight = height;
-  log.lfEscapement = escapement;
-  log.lfOrientation = escapement;
-  log.lfWeight = weight;
-  std::strncpy(log.lfFaceName, face, LF_FACESIZE - 1);
-  return CreateFontIndirectA(&log);
-}
 
 // Selects a font for the scope of a test and frees it afterwards.
 class SelectedFont {
