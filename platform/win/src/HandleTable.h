@@ -33,7 +33,6 @@ class HandleTable {
     }
     Slot& slot = m_slots[index];
     slot.object = std::move(object);
-    ++m_live;
     if (m_counter) ++*m_counter;
     return Encode(index, slot.generation);
   }
@@ -62,12 +61,9 @@ class HandleTable {
     slot.generation = static_cast<std::uint16_t>(slot.generation + 1);
     if (slot.generation == 0) slot.generation = 1;
     m_free.push_back(index);
-    --m_live;
     if (m_counter) --*m_counter;
     return object;
   }
-
-  std::size_t LiveCount() const { return m_live; }
 
   template <class F>
   void ForEach(F&& f) const {
@@ -88,11 +84,17 @@ class HandleTable {
   std::uint8_t m_kind;
   std::vector<Slot> m_slots;
   std::vector<std::size_t> m_free;
-  std::size_t m_live = 0;
   std::size_t* m_counter;
 };
 
 // Kind tags of the platform's tables.
-enum HandleKind : std::uint8_t { kGdiObject = 0x47, kDeviceContext = 0x44, kWindow = 0x57, kMenu = 0x4D, kHook = 0x48, kAccel = 0x41 };
+enum HandleKind : std::uint8_t {
+  kGdiObject = 0x47,
+  kDeviceContext = 0x44,
+  kWindow = 0x57,
+  kMenu = 0x4D,
+  kHook = 0x48,
+  kAccel = 0x41
+};
 
 }  // namespace win::detail

@@ -49,14 +49,6 @@ struct TMethod {
 namespace detail {
 [[noreturn]] void RaiseEmptyClosure();
 [[noreturn]] void RaiseIncompatibleMethod();
-
-template <class M>
-struct MemberFunctionTraits;
-template <class C, class R, class... A>
-struct MemberFunctionTraits<R (C::*)(A...)> {
-  using Class = C;
-  using Signature = R(A...);
-};
 }  // namespace detail
 
 template <class Sig>
@@ -142,12 +134,6 @@ class TClosure<R(A...)> {
   void* FData = nullptr;
   std::shared_ptr<void> FHolder;
 };
-
-// Binds Object's member function as a closure of the member's own signature.
-template <class C, class M>
-auto MakeClosure(C* Object, M Member) {
-  return TClosure<typename detail::MemberFunctionTraits<M>::Signature>(Object, Member);
-}
 
 using TNotifyEvent = TClosure<void(TObject* Sender)>;
 

@@ -65,6 +65,4 @@ struct FontFile {
 // asked height. Empty when fontconfig finds nothing.
 std::vector<FontFile> MatchFontFiles(const LOGFONTA& log);
 
-bool TextAntialiasing();
-
 }  // namespace win::detail

@@ -147,8 +147,6 @@ void RotateBitmapGlyph(Glyph* glyph, int tenths) {
 
 }  // namespace
 
-bool TextAntialiasing() { return g_antialias; }
-
 struct RealizedFont::Face {
   FT_Face face = nullptr;
   ~Face() {

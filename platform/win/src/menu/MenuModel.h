@@ -28,7 +28,6 @@ struct MenuEntry {
   bool IsSeparator() const { return (type & MFT_SEPARATOR) != 0; }
   bool IsOwnerDrawn() const { return (type & MFT_OWNERDRAW) != 0; }
   bool IsBitmap() const { return (type & MFT_BITMAP) != 0 && !IsOwnerDrawn(); }
-  bool IsDisabled() const { return (state & MFS_GRAYED) != 0; }
 };
 
 struct Menu {
