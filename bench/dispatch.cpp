@@ -4,7 +4,7 @@
 #include <XEVMenu.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 
 namespace {

@@ -1,8 +1,6 @@
 // Panels and labels paint what they show: bevel edges, captions, backgrounds.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <vcl/ExtCtrls.h>
 #include <vcl/Graphics.h>
 #include <vcl/StdCtrls.h>

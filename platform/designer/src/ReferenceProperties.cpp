@@ -1,6 +1,5 @@
 // The editors that refer to other things of the designed form: nested objects' properties,
 // components by name, and events by method name.
-#include <algorithm>
 
 #include <vcl/Forms.h>
 #include <vcl/SysUtils.h>

@@ -1,6 +1,5 @@
 // Painting the tree view in the classic style: dotted lines, boxed expand buttons, images, and
 // the selected label filled with the highlight colour.
-#include <algorithm>
 
 #include <vcl/ComCtrls.h>
 

@@ -1,6 +1,5 @@
 #include <vcl/Packages.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <deque>
 

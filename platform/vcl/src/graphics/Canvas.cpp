@@ -2,8 +2,6 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 
-#include <vector>
-
 namespace vcl {
 
 TCanvas::TCanvas()

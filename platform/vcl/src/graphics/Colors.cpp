@@ -2,8 +2,6 @@
 #include <vcl/SysUtils.h>
 #include <win/WinUserDraw.h>
 
-#include <iterator>
-
 namespace vcl {
 namespace {
 

@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include <vcl/Graphics.h>

@@ -2,7 +2,6 @@
 #include <win/WinUserDraw.h>
 
 #include <cstring>
-#include <vector>
 
 #include "Blit.h"
 #include "Color.h"

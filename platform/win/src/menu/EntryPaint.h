@@ -1,7 +1,6 @@
 #pragma once
 // Painting entries in the classic style; owner-drawn entries are handed to their owner with
 // WM_DRAWITEM instead.
-#include <vector>
 
 #include <win/WinMenu.h>
 

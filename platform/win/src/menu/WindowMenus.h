@@ -1,7 +1,6 @@
 #pragma once
 // What the manager keeps per window: the bar menu SetMenu gave it, its own system menu copy
 // and the bar's last layout.
-#include <vector>
 
 #include <win/WinMenu.h>
 

@@ -1,7 +1,4 @@
 // Window data: procedure, styles, identifiers, text and the enabled state.
-#include <algorithm>
-#include <cstring>
-
 #include "window/Activation.h"
 #include "window/Window.h"
 
