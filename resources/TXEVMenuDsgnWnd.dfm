@@ -1,0 +1,2 @@
+object XEVMenuDsgnWnd: TXEVMenuDsgnWnd
+end
