@@ -27,8 +27,12 @@ struct TAboutLine {
   const char* Text;
 };
 const TAboutLine kLines[] = {
-    {2, kReferenceLine},  {3, "with side bars, backgrounds,"}, {4, "images and captioned dividers."},
-    {6, "Version 1.0"},   {8, "On the web:"},                  {11, "Write to us:"},
+    {2, kReferenceLine},
+    {3, "with side bars, backgrounds,"},
+    {4, "images and captioned dividers."},
+    {6, "Version 1.0"},
+    {8, "On the web:"},
+    {11, "Write to us:"},
     {14, "Free to use in your programs."},
 };
 const int kHomeRow = 9;

@@ -94,7 +94,8 @@ void ShowMenuBuilder(TXEVMenuItem* TopItem, TXEVMenu* Menu, designer::IFormDesig
     root->SetSelectedIndex(-1);
   }
   XEVMenuBuilder->SetDesigner(Designer);
-  for (TControl* control : {static_cast<TControl*>(XEVMenuBuilder), static_cast<TControl*>(XEVMenuBuilder->XEVMenuTree)}) {
+  for (TControl* control :
+       {static_cast<TControl*>(XEVMenuBuilder), static_cast<TControl*>(XEVMenuBuilder->XEVMenuTree)}) {
     control->SetShowHint(false);
     control->SetParentShowHint(false);
   }
