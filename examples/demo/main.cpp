@@ -8,6 +8,7 @@
 #include <vcl/Packages.h>
 #include <win/Desktop.h>
 
+#include "BuilderScene.h"
 #include "FormScene.h"
 #include "GalleryScenes.h"
 #include "IndexPage.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     for (const TGalleryEntry& entry : ShowPlainMenusScene(out)) entries.push_back(entry);
     entries.push_back(ShowFormScene(out));
+    entries.push_back(ShowBuilderScene(out));
     WriteIndexPage(out, entries);
     std::cout << "Gallery: " << (out / "index.html").string() << "\n";
     return 0;
