@@ -71,10 +71,21 @@ void DrawGlyph(TCanvas* C, int Index) {
       Box(C, x + 2, 2, x + 10, 10, clAqua);
       for (int d = 0; d < 2; ++d) Line(C, x + 9 + d, 9, x + 15 + d, 15, clMaroon);
       break;
-    default:  // help: a blue square with a white mark
+    case 7:  // help: a blue square with a white mark
       Box(C, x + 1, 1, x + 15, 15, clBlue);
       Box(C, x + 6, 3, x + 10, 9, clWhite);
       Box(C, x + 6, 11, x + 10, 14, clWhite);
+      break;
+    case 8:  // a check mark, the checked state of check items
+      for (int d = 0; d < 3; ++d) {
+        Line(C, x + 3, 7 + d, x + 6, 10 + d, clBlack);
+        Line(C, x + 6, 10 + d, x + 13, 3 + d, clBlack);
+      }
+      break;
+    default:  // a bullet, the checked state of radio items
+      Box(C, x + 5, 5, x + 11, 11, clBlack);
+      Box(C, x + 6, 4, x + 10, 12, clBlack);
+      Box(C, x + 4, 6, x + 12, 10, clBlack);
       break;
   }
 }
@@ -84,7 +95,7 @@ void DrawGlyph(TCanvas* C, int Index) {
 TImageList* MakeGlyphs(TComponent* Owner) {
   auto* images = new TImageList(Owner);
   TBitmap strip;
-  constexpr int kGlyphs = 8;
+  constexpr int kGlyphs = 10;
   strip.SetSize(16 * kGlyphs, 16);
   strip.Canvas()->Brush()->SetColor(kMask);
   strip.Canvas()->FillRect(Rect(0, 0, 16 * kGlyphs, 16));

@@ -16,7 +16,9 @@ TXEVMenuItem* AddItem(TXEVMenuItem* Parent, const vcl::String& Caption, vcl::TSh
 TXEVMenuItem* AddDivider(TXEVMenuItem* Parent, const vcl::String& Caption = "-");
 
 // Sixteen-pixel glyphs for the menus' image list: a page, a folder, a disk, scissors-like
-// cross, a copy sheet, a clipboard, a magnifier and a question mark, drawn in code.
+// cross, a copy sheet, a clipboard, a magnifier, a question mark, a check mark and a bullet
+// (the checked images of check and radio items: a checked entry shows only what CheckedIndex
+// gives it), drawn in code.
 vcl::TImageList* MakeGlyphs(vcl::TComponent* Owner);
 // A Width x Height picture of two-colour diagonal stripes, for tiled and centred backgrounds.
 void PaintStripes(vcl::TBitmap* Bitmap, int Width, int Height, vcl::TColor Back, vcl::TColor Fore);

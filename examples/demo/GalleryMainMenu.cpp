@@ -9,7 +9,7 @@ using namespace vcl;
 
 namespace {
 
-enum TGlyph { gPage, gFolder, gDisk, gCut, gCopy, gPaste, gFind, gHelp };
+enum TGlyph { gPage, gFolder, gDisk, gCut, gCopy, gPaste, gFind, gHelp, gCheck, gBullet };
 
 // The group index is set before the item joins the list, whose group indexes only rise.
 TXEVMenuItem* AddGroup(TXEVMenuItem* Parent, const String& Caption, Byte Group) {
@@ -24,7 +24,16 @@ TXEVMenuItem* AddGroup(TXEVMenuItem* Parent, const String& Caption, Byte Group) 
 void AddRadio(TXEVMenuItem* Parent, const String& Caption, Byte Group, bool Checked) {
   TXEVMenuItem* item = AddGroup(Parent, Caption, Group);
   item->SetRadioItem(true);
+  item->SetCheckedIndex(gBullet);
   item->SetChecked(Checked);
+}
+
+// A check item: its check mark is its checked image.
+TXEVMenuItem* AddCheck(TXEVMenuItem* Parent, const String& Caption, bool Checked) {
+  TXEVMenuItem* item = AddItem(Parent, Caption);
+  item->SetCheckedIndex(gCheck);
+  item->SetChecked(Checked);
+  return item;
 }
 
 void BuildFile(TXEVMenuItem* File) {
@@ -59,9 +68,9 @@ void BuildEdit(TXEVMenuItem* Edit) {
 
 void BuildView(TXEVMenuItem* View) {
   AddDivider(View, "Toolbars");
-  AddItem(View, "&Standard")->SetChecked(true);
-  AddItem(View, "&Formatting")->SetChecked(true);
-  AddItem(View, "&Drawing");
+  AddCheck(View, "&Standard", true);
+  AddCheck(View, "&Formatting", true);
+  AddCheck(View, "&Drawing", false);
   AddDivider(View, "Zoom");
   AddRadio(View, "&50 %", 1, false);
   AddRadio(View, "&100 %", 1, true);
@@ -97,11 +106,11 @@ void BuildChildMenu(TXEVMainMenu* Bar) {
   AddItem(table, "Insert &rows");
   AddItem(table, "&Delete rows")->SetEnabled(false);
   AddDivider(table, "Borders");
-  AddItem(table, "&Grid lines")->SetChecked(true);
+  AddCheck(table, "&Grid lines", true);
   TXEVMenuItem* window = AddGroup(Bar->Items(), "&Window", 4);
   AddItem(window, "&Cascade");
   AddItem(window, "&Tile");
   AddItem(window, "&Arrange icons");
   AddDivider(window);
-  AddItem(window, "&1 Document1")->SetChecked(true);
+  AddCheck(window, "&1 Document1", true);
 }

@@ -1,7 +1,9 @@
 // Submenus: cascading by keyboard and by hovering, closing with Left and Esc.
 #include <gtest/gtest.h>
 #include <win/Desktop.h>
+#include <win/WinGdi.h>
 #include <win/WinMenu.h>
+#include <win/WinUserDraw.h>
 
 #include "MenuOwner.h"
 
@@ -96,6 +98,37 @@ TEST_F(Cascading, RightButtonChoosesOnlyWithTpmRightButton) {
     const int chosen = TrackPopupMenu(menu.root, TPM_RETURNCMD | flags, 100, 100, 0, owner.hwnd(), nullptr);
     EXPECT_EQ(chosen, flags ? 3 : 0);
   }
+}
+
+// The owner paints an owner-drawn entry; the system adds the arrow of its submenu, in the
+// right-hand part the owner left for it, and none for an entry without a submenu.
+TEST_F(Cascading, OwnerDrawnSubmenuEntriesGetTheSystemsArrow) {
+  ModifyMenuA(menu.root, 1, MF_BYPOSITION | MF_OWNERDRAW | MF_POPUP, reinterpret_cast<UINT_PTR>(menu.sub), nullptr);
+  ModifyMenuA(menu.root, 0, MF_BYPOSITION | MF_OWNERDRAW, 1, nullptr);
+  owner.onDraw = [](const DRAWITEMSTRUCT& d) { FillRect(d.hDC, &d.rcItem, GetSysColorBrush(COLOR_WINDOW)); };
+  const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+  int arrowInk[2] = {0, 0};
+  owner.onIdle = [&](HWND menuWindow) {
+    HBITMAP shot = xev::CaptureWindow(menuWindow);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, shot);
+    for (int entry = 0; entry < 2; ++entry) {
+      RECT r{};
+      GetMenuItemRect(owner.hwnd(), menu.root, entry, &r);
+      RECT window{};
+      GetWindowRect(menuWindow, &window);
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.right - 12; x < r.right; ++x)
+          if (GetPixel(dc, x - window.left, y - window.top) == ink) ++arrowInk[entry];
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(shot);
+    owner.onIdle = nullptr;
+  };
+  TrackPopupMenu(menu.root, TPM_RETURNCMD, 100, 100, 0, owner.hwnd(), nullptr);
+  EXPECT_EQ(arrowInk[0], 0) << "no submenu, no arrow";
+  EXPECT_GT(arrowInk[1], 6) << "the submenu entry shows an arrow";
 }
 
 }  // namespace

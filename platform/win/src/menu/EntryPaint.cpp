@@ -123,6 +123,12 @@ void PaintBarEntry(HDC dc, const EntryPaint& p, const MenuEntry& e) {
   SelectObject(dc, oldFont);
 }
 
+void PaintOwnerDrawnArrow(HDC dc, const EntryPaint& p, const MenuEntry& e) {
+  const MenuMetrics& m = GetMenuMetrics();
+  const int colour = (e.state & MF_GRAYED) ? COLOR_GRAYTEXT : p.selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+  PaintGlyphCentred(dc, kSubmenuArrow, p.rect.right - m.arrowColumn, m.arrowColumn, p.rect, GetSysColor(colour));
+}
+
 }  // namespace
 
 UINT OwnerDrawState(UINT entryState, bool selected) {
@@ -143,6 +149,9 @@ void PaintEntry(HDC dc, const EntryPaint& p) {
         ODT_MENU, 0,      e.id,  p.action, OwnerDrawState(e.state, p.selected), reinterpret_cast<HWND>(p.menu),
         dc,       p.rect, e.data};
     SendMessageA(p.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    // As on Windows, the arrow of a submenu entry is the system's, drawn over what the owner
+    // painted; owners leave room for it.
+    if (e.submenu && !p.inBar) PaintOwnerDrawnArrow(dc, p, e);
   } else if (p.inBar) {
     PaintBarEntry(dc, p, e);
   } else {
