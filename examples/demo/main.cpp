@@ -12,6 +12,7 @@
 #include "FormScene.h"
 #include "GalleryScenes.h"
 #include "IndexPage.h"
+#include "OwnerDrawScene.h"
 #include "PlainMenusScene.h"
 #include "PropertyListing.h"
 
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
     FreeGalleryApp(app);
 
     for (const TGalleryEntry& entry : ShowPlainMenusScene(out)) entries.push_back(entry);
+    const std::filesystem::path actions = ShowOwnerDrawScene(out);
+    std::cout << "Captured: " << actions.string() << "\n";
+    entries.push_back({actions.filename().string(),
+                       "TXEVPopupMenu with a gradient side bar, images and shortcuts, and a submenu whose entries "
+                       "follow an action list: the update handler greys Paste as the submenu opens."});
     entries.push_back(ShowFormScene(out));
     entries.push_back(ShowBuilderScene(out));
     WriteIndexPage(out, entries);
