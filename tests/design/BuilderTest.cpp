@@ -215,6 +215,8 @@ struct TDropCase {
   const char* shape;
 };
 
+void PrintTo(const TDropCase& Case, std::ostream* Out) { *Out << Case.name; }
+
 class Dropping : public DesignTime, public ::testing::WithParamInterface<TDropCase> {
  protected:
   TXEVMenuItem* ByCaption(const std::string& Caption) {

@@ -67,7 +67,11 @@ void TCustomTreeView::ImagesChanged(TObject*) { NodeChanged(); }
 
 void TCustomTreeView::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent && AComponent == FImages) SetImages(nullptr);
+  // The list is being freed: it is forgotten without calling into it.
+  if (Operation == opRemove && AComponent && AComponent == FImages) {
+    FImages = nullptr;
+    NodeChanged();
+  }
 }
 
 namespace {
