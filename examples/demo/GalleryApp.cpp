@@ -51,10 +51,6 @@ TGalleryApp BuildGalleryApp() {
   app.Child->Show();
   app.MainMenu->Merge(app.ChildMenu);
   Application->ProcessMessages();
-  // The frame's own painting covered the child's frame; the child paints itself again on top.
-  win::RedrawWindow(app.Child->Handle(), nullptr, nullptr,
-                    win::RDW_INVALIDATE | win::RDW_FRAME | win::RDW_ERASE | win::RDW_UPDATENOW);
-  Application->ProcessMessages();
   return app;
 }
 

@@ -21,8 +21,9 @@ struct Surface {
 
 // A device context that paints onto a surface owned elsewhere (a window's backing store,
 // the screen): coordinates are moved by `origin` and painting is clipped to `clip`, both in
-// surface coordinates. The windows layer makes these for GetDC, GetWindowDC and BeginPaint.
-HDC CreateSurfaceDC(Surface* surface, POINT origin, RECT clip);
+// surface coordinates, leaving the `holes` rectangles untouched. The windows layer makes
+// these for GetDC, GetWindowDC and BeginPaint.
+HDC CreateSurfaceDC(Surface* surface, POINT origin, RECT clip, std::vector<RECT> holes = {});
 // Releases a context made by CreateSurfaceDC; FALSE for any other handle.
 BOOL DeleteSurfaceDC(HDC dc);
 

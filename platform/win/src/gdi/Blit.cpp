@@ -120,11 +120,17 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, const BlitSource* sourc
   const int h = r.bottom - r.top;
 
   if (!usesSource) {
-    for (int row = 0; row < h; ++row) ApplyRop(code, dt.surface->Row(r.top + row) + r.left, nullptr, pattern, w);
+    for (int row = 0; row < h; ++row)
+      dt.ForEachSpan(r.top + row, r.left, r.right, [&](int left, int right) {
+        ApplyRop(code, dt.surface->Row(r.top + row) + left, nullptr, pattern, right - left);
+      });
     return TRUE;
   }
   const SourceRows rows(*source, dt, *dc, srcLeft, srcTop, w, h);
-  for (int row = 0; row < h; ++row) ApplyRop(code, dt.surface->Row(r.top + row) + r.left, rows.Row(row), pattern, w);
+  for (int row = 0; row < h; ++row)
+    dt.ForEachSpan(r.top + row, r.left, r.right, [&](int left, int right) {
+      ApplyRop(code, dt.surface->Row(r.top + row) + left, rows.Row(row) + (left - r.left), pattern, right - left);
+    });
   return TRUE;
 }
 

@@ -99,6 +99,7 @@ bool ResolveTarget(HDC dc, DeviceContext** context, DrawTarget* target) {
   } else {
     t.surface = c->external;
     t.clip = Intersect(c->surfaceClip, RECT{0, 0, t.surface->width, t.surface->height});
+    if (!c->surfaceHoles.empty()) t.holes = &c->surfaceHoles;
   }
   if (c->state.hasClip) {
     const RECT& r = c->state.clip;
@@ -112,12 +113,13 @@ bool ResolveTarget(HDC dc, DeviceContext** context, DrawTarget* target) {
   return true;
 }
 
-HDC CreateSurfaceDC(Surface* surface, POINT origin, RECT clip) {
+HDC CreateSurfaceDC(Surface* surface, POINT origin, RECT clip, std::vector<RECT> holes) {
   if (!surface) return nullptr;
   auto context = std::make_unique<DeviceContext>();
   context->external = surface;
   context->origin = origin;
   context->surfaceClip = clip;
+  context->surfaceHoles = std::move(holes);
   context->deviceSize = SIZE{surface->width, surface->height};
   return AddContext(std::move(context));
 }

@@ -33,6 +33,9 @@ struct DeviceContext {
   Surface* external = nullptr;
   POINT origin{0, 0};
   RECT surfaceClip{0, 0, 0, 0};
+  // Parts of `surfaceClip` that stay untouched (surface coordinates): the children of a
+  // window with WS_CLIPCHILDREN.
+  std::vector<RECT> surfaceHoles;
   SIZE deviceSize{1024, 768};
 
   bool IsMemory() const { return external == nullptr; }
@@ -41,16 +44,46 @@ struct DeviceContext {
 DeviceContext* FindDC(HDC dc);
 
 // Where a context paints, resolved for one drawing call: pixel (x, y) in logical
-// coordinates is surface pixel (x + dx, y + dy), visible inside `clip` (surface coordinates).
+// coordinates is surface pixel (x + dx, y + dy), visible inside `clip` and outside `holes`
+// (surface coordinates).
 struct DrawTarget {
   Surface* surface = nullptr;
   bool mono = false;
   RECT clip{0, 0, 0, 0};
   int dx = 0;
   int dy = 0;
+  const std::vector<RECT>* holes = nullptr;
 
   bool Contains(int sx, int sy) const {
-    return sx >= clip.left && sx < clip.right && sy >= clip.top && sy < clip.bottom;
+    if (sx < clip.left || sx >= clip.right || sy < clip.top || sy >= clip.bottom) return false;
+    if (holes)
+      for (const RECT& h : *holes)
+        if (sx >= h.left && sx < h.right && sy >= h.top && sy < h.bottom) return false;
+    return true;
+  }
+  // Calls `span(left, right)` for the visible runs of row `sy` within [left, right).
+  template <typename F>
+  void ForEachSpan(int sy, int left, int right, F&& span) const {
+    if (!holes || holes->empty()) {
+      if (left < right) span(left, right);
+      return;
+    }
+    while (left < right) {
+      int end = right;
+      bool covered = false;
+      for (const RECT& h : *holes) {
+        if (sy < h.top || sy >= h.bottom || h.right <= left || h.left >= end) continue;
+        if (h.left <= left) {
+          covered = true;
+          left = h.right;
+          break;
+        }
+        end = h.left;
+      }
+      if (covered) continue;
+      span(left, end);
+      left = end;
+    }
   }
   std::uint32_t Solid(COLORREF c) const;
 };

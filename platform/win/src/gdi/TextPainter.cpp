@@ -53,7 +53,7 @@ void FillFrameRect(const DrawTarget& t, const Frame& f, double a0, double a1, do
       const double vy = y + 0.5 - f.oy;
       const double a = vx * f.ux + vy * f.uy;
       const double c = vx * f.dx + vy * f.dy;
-      if (a >= a0 && a < a1 && c >= c0 && c < c1) t.surface->Row(y)[x] = pixel;
+      if (a >= a0 && a < a1 && c >= c0 && c < c1 && t.Contains(x, y)) t.surface->Row(y)[x] = pixel;
     }
 }
 
@@ -75,7 +75,7 @@ void PaintGlyph(const DrawTarget& t, const Glyph& g, int penX, int penY, std::ui
     const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(row) * g.width;
     for (int col = 0; col < g.width; ++col) {
       const int sx = penX + g.left + col;
-      if (cov[col] == 0 || sx < t.clip.left || sx >= t.clip.right) continue;
+      if (cov[col] == 0 || !t.Contains(sx, sy)) continue;
       // A 1-bit target takes ink where a glyph covers at least half a pixel.
       if (cov[col] == 255 || t.mono)
         line[sx] = cov[col] >= 128 ? pixel : line[sx];

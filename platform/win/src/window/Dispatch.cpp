@@ -2,6 +2,7 @@
 // TranslateMessage's characters.
 #include "input/KeyChars.h"
 #include "window/MessageQueue.h"
+#include "window/Paint.h"
 #include "window/Window.h"
 
 namespace win {
@@ -22,8 +23,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
   const detail::Window* w = detail::FindWindowObject(msg->hwnd);
   if (!w) return 0;
   const LRESULT result = CallWindowProcA(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
-  // A procedure that did not paint would get WM_PAINT for ever; the area counts as painted.
-  if (msg->message == WM_PAINT && IsWindow(msg->hwnd)) ValidateRect(msg->hwnd, nullptr);
+  if (msg->message == WM_PAINT) detail::FinishPaint(msg->hwnd);
   return result;
 }
 

@@ -17,8 +17,11 @@ bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right &&
 void Restack(Window& w, HWND after) {
   if (w.IsChild()) {
     std::vector<HWND>& siblings = FindWindowObject(w.parent)->children;
+    const std::vector<HWND> before = siblings;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), w.self), siblings.end());
     siblings.insert(after == HWND_BOTTOM ? siblings.end() : siblings.begin(), w.self);
+    // Siblings that clip each other out show their new overlaps once they repaint.
+    if (before != siblings && (w.style & WS_VISIBLE)) InvalidateUncovered(w.parent);
     return;
   }
   std::vector<HWND>& order = TopLevelOrder();
@@ -97,8 +100,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     w->rect = rect;
   }
   if (!(w = FindWindowObject(hwnd))) return FALSE;
-  // A child that moves uncovers part of its parent.
-  if (w->IsChild() && (moved || sized)) InvalidateRect(w->parent, nullptr, TRUE);
+  // A child that moves uncovers part of its parent, and paints itself at its new place.
+  if (w->IsChild() && (moved || sized)) detail::InvalidateUncovered(w->parent);
   if (flags & SWP_SHOWWINDOW) {
     if (!(w->style & WS_VISIBLE)) {
       w->style |= WS_VISIBLE;
@@ -107,7 +110,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
   } else if (flags & SWP_HIDEWINDOW) {
     if (w->style & WS_VISIBLE) {
       w->style &= ~WS_VISIBLE;
-      if (w->IsChild()) InvalidateRect(w->parent, nullptr, TRUE);
+      if (w->IsChild()) detail::InvalidateUncovered(w->parent);
       detail::WindowLeaving(hwnd);
     }
   }

@@ -5,6 +5,7 @@
 
 #include <win/WinBase.h>
 
+#include "window/Paint.h"
 #include "window/Window.h"
 
 namespace win {
@@ -70,7 +71,7 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
   std::vector<HWND>& order = detail::TopLevelOrder();
   if (Window* p = FindWindowObject(old)) {
     p->children.erase(std::remove(p->children.begin(), p->children.end(), child), p->children.end());
-    InvalidateRect(old, nullptr, TRUE);
+    detail::InvalidateUncovered(old);
   } else {
     order.erase(std::remove(order.begin(), order.end(), child), order.end());
   }
@@ -85,7 +86,7 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
     order.insert(order.begin(), child);
     detail::BringToTopOfBand(child);
   }
-  if (w->style & WS_VISIBLE) InvalidateRect(child, nullptr, TRUE);
+  if (w->style & WS_VISIBLE) detail::InvalidateWhole(*w);
   return old;
 }
 

@@ -46,6 +46,7 @@ struct Window {
   // Pending painting: a bounding box of the invalid client area, in client coordinates.
   bool needsPaint = false;
   bool needsErase = false;
+  bool needsFrame = false;  // WM_NCPAINT is due with the next painting
   RECT update{0, 0, 0, 0};
   bool inPaint = false;
   // The backing store of a top-level window, as large as the window rectangle; children
