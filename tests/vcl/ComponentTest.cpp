@@ -1,6 +1,8 @@
 // Ownership, notification, names and component state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include <vcl/Classes.h>
@@ -120,7 +122,22 @@ TEST_F(OwnershipTest, RemovedFreeNotificationIsSilent) {
   Journal.clear();
   delete images;
   EXPECT_TRUE(Journal.empty());
-  EXPECT_FALSE(menu->ComponentState().Contains(csFreeNotification));
+}
+
+// A sibling's request lives only in the flag; a request from another owner that comes and
+// goes must not take it away, or the sibling would miss the removal when the owner is freed.
+TEST_F(OwnershipTest, ASiblingsRequestOutlivesAnotherOwnersRequest) {
+  std::vector<TEvent> other;
+  std::unique_ptr<TWatcher> module(new TWatcher(nullptr, "Module", &other));
+  auto* menu = new TWatcher(Form.get(), "Menu", &Journal);
+  auto* images = new TWatcher(Form.get(), "Images", &Journal);  // freed first with the form
+  auto* viewer = new TWatcher(module.get(), "Viewer", &other);
+  images->FreeNotification(menu);
+  images->FreeNotification(viewer);
+  delete viewer;
+  Journal.clear();
+  Form.reset();
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), TEvent{"Menu", "Images", opRemove}), 1);
 }
 
 TEST_F(OwnershipTest, DestroyingIsSetBeforeTheFirstDestructorRuns) {

@@ -140,10 +140,9 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
   AComponent->RemoveNotification(this);
 }
 
-void TComponent::RemoveNotification(TComponent* AComponent) {
-  std::erase(FFreeNotifies, AComponent);
-  if (FFreeNotifies.empty()) FComponentState.Exclude(csFreeNotification);
-}
+// The csFreeNotification flag stays: it also stands for requests of components of the same
+// owner, which are kept in no list but rely on the owner telling them of this one's removal.
+void TComponent::RemoveNotification(TComponent* AComponent) { std::erase(FFreeNotifies, AComponent); }
 
 void TComponent::SendFreeNotifications() {
   // Each notified component drops this one from its own list, and may drop others from ours.
