@@ -23,7 +23,8 @@ const std::map<UINT, std::string>& Names() {
                                                     {WM_MENUCHAR, "WM_MENUCHAR"},
                                                     {WM_COMMAND, "WM_COMMAND"},
                                                     {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
-                                                    {WM_HELP, "WM_HELP"}};
+                                                    {WM_HELP, "WM_HELP"},
+                                                    {WM_SETCURSOR, "WM_SETCURSOR"}};
   return names;
 }
 

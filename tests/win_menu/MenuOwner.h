@@ -28,7 +28,7 @@ class MenuOwner {
   ~MenuOwner();
 
   win::HWND hwnd() const { return m_hwnd; }
-  // The recorded menu messages (and WM_COMMAND, WM_SYSCOMMAND, WM_HELP).
+  // The recorded menu messages (and WM_COMMAND, WM_SYSCOMMAND, WM_HELP, WM_SETCURSOR).
   const std::vector<Message>& log() const { return m_log; }
   std::vector<Message> Only(win::UINT msg) const;
   std::vector<std::string> Names() const;

@@ -29,7 +29,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 }
 
 const std::vector<std::string> kOpening = Join(
-    {{"WM_ENTERMENULOOP", "WM_INITMENU", "WM_INITMENUPOPUP"}, Repeat("WM_MEASUREITEM", 6), Repeat("WM_DRAWITEM", 6)});
+    {{"WM_ENTERMENULOOP", "WM_SETCURSOR", "WM_INITMENU", "WM_INITMENUPOPUP"}, Repeat("WM_MEASUREITEM", 6), Repeat("WM_DRAWITEM", 6)});
 const std::vector<std::string> kClosing = {"WM_UNINITMENUPOPUP", "WM_MENUSELECT", "WM_EXITMENULOOP"};
 
 TEST_F(PopupProtocol, KeyboardChoiceFollowsWindowsOrder) {
@@ -46,21 +46,23 @@ TEST_F(PopupProtocol, KeyboardChoiceFollowsWindowsOrder) {
   const auto& log = owner.log();
   ASSERT_EQ(log.size(), expected.size());
   EXPECT_EQ(log[0].wParam, static_cast<WPARAM>(TRUE)) << "WM_ENTERMENULOOP for TrackPopupMenu";
-  EXPECT_EQ(log[1].wParam, reinterpret_cast<WPARAM>(menu));
+  EXPECT_EQ(log[1].wParam, reinterpret_cast<WPARAM>(owner.hwnd()));
+  EXPECT_EQ(HIWORD(static_cast<DWORD_PTR>(log[1].lParam)), 0) << "menu mode: no mouse message";
   EXPECT_EQ(log[2].wParam, reinterpret_cast<WPARAM>(menu));
-  EXPECT_EQ(log[2].lParam, 0) << "position 0, not a system menu";
+  EXPECT_EQ(log[3].wParam, reinterpret_cast<WPARAM>(menu));
+  EXPECT_EQ(log[3].lParam, 0) << "position 0, not a system menu";
   // The first Down selects entry 0, the second moves to entry 1: deselect, then select.
-  EXPECT_EQ(log[15].draw.itemID, 100u);
-  EXPECT_EQ(log[15].draw.itemState & ODS_SELECTED, ODS_SELECTED);
-  EXPECT_EQ(log[15].draw.itemAction, ODA_SELECT);
-  EXPECT_EQ(LOWORD(log[16].wParam), 100);
-  EXPECT_EQ(log[17].draw.itemID, 100u);
-  EXPECT_EQ(log[17].draw.itemState & ODS_SELECTED, 0u);
-  EXPECT_EQ(log[18].draw.itemID, 101u);
-  EXPECT_EQ(LOWORD(log[19].wParam), 101);
-  EXPECT_EQ(log[19].lParam, reinterpret_cast<LPARAM>(menu));
-  EXPECT_EQ(log[21].wParam, MAKEWPARAM(0, 0xFFFF)) << "the closing select";
-  EXPECT_EQ(log[21].lParam, 0);
+  EXPECT_EQ(log[16].draw.itemID, 100u);
+  EXPECT_EQ(log[16].draw.itemState & ODS_SELECTED, ODS_SELECTED);
+  EXPECT_EQ(log[16].draw.itemAction, ODA_SELECT);
+  EXPECT_EQ(LOWORD(log[17].wParam), 100);
+  EXPECT_EQ(log[18].draw.itemID, 100u);
+  EXPECT_EQ(log[18].draw.itemState & ODS_SELECTED, 0u);
+  EXPECT_EQ(log[19].draw.itemID, 101u);
+  EXPECT_EQ(LOWORD(log[20].wParam), 101);
+  EXPECT_EQ(log[20].lParam, reinterpret_cast<LPARAM>(menu));
+  EXPECT_EQ(log[22].wParam, MAKEWPARAM(0, 0xFFFF)) << "the closing select";
+  EXPECT_EQ(log[22].lParam, 0);
   EXPECT_EQ(log.back().wParam, MAKEWPARAM(101, 0));
   DestroyMenu(menu);
 }
@@ -94,7 +96,10 @@ TEST_F(PopupProtocol, NoNotifyLeavesOnlyTheDrawingProtocol) {
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 50, 50, 0, owner.hwnd(), nullptr), 100);
   owner.DispatchPosted();
   EXPECT_EQ(owner.Names(),
-            Join({{"WM_ENTERMENULOOP"}, Repeat("WM_MEASUREITEM", 2), Repeat("WM_DRAWITEM", 3), {"WM_EXITMENULOOP"}}));
+            Join({{"WM_ENTERMENULOOP", "WM_SETCURSOR"},
+                  Repeat("WM_MEASUREITEM", 2),
+                  Repeat("WM_DRAWITEM", 3),
+                  {"WM_EXITMENULOOP"}}));
   DestroyMenu(menu);
 }
 

@@ -52,6 +52,9 @@ MenuTracker::~MenuTracker() {
 
 void MenuTracker::Begin() {
   SendMessageA(m_owner, WM_ENTERMENULOOP, m_kind == Kind::kPopup ? TRUE : FALSE, 0);
+  // Windows tells the owner that it is in menu mode by a cursor request that names no mouse
+  // message (high word 0); owners choose the menu's cursor there.
+  SendMessageA(m_owner, WM_SETCURSOR, reinterpret_cast<WPARAM>(m_owner), MAKELPARAM(HTCAPTION, 0));
   if (Notify()) SendMessageA(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_root), 0);
   if (m_kind == Kind::kBar) {
     const WindowMenus* record = FindWindowMenus(m_owner);

@@ -30,7 +30,7 @@ class MenuTracker {
 
   static MenuTracker* Active();
 
-  // Sends WM_ENTERMENULOOP and WM_INITMENU and takes the mouse.
+  // Sends WM_ENTERMENULOOP, the menu mode's WM_SETCURSOR and WM_INITMENU, and takes the mouse.
   void Begin();
   // Opens the root popup at a screen point, aligned by the TPM_ flags.
   bool OpenRoot(POINT at, bool selectFirst);
