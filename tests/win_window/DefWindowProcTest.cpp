@@ -68,11 +68,60 @@ TEST_F(DefWindowProcTest, CommandsWithNothingToDoLeaveTheWindowAlone) {
   HWND hwnd = Shown();
   RECT before;
   GetWindowRect(hwnd, &before);
-  for (WPARAM command : {SC_TASKLIST, SC_MONITORPOWER, SC_CONTEXTHELP, SC_SCREENSAVE}) {
+  for (WPARAM command : {SC_TASKLIST, SC_MONITORPOWER, SC_SCREENSAVE}) {
     EXPECT_EQ(SendMessageA(hwnd, WM_SYSCOMMAND, command, 2), 0);
     RECT after;
     ASSERT_TRUE(GetWindowRect(hwnd, &after));
     EXPECT_TRUE(EqualRect(&before, &after));
+  }
+}
+
+// The help request a window got, copied while its record is alive.
+HELPINFO g_help{};
+LRESULT CALLBACK HelpRecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_HELP) g_help = *reinterpret_cast<const HELPINFO*>(lParam);
+  return xevtest::RecordingProc(hwnd, msg, wParam, lParam);
+}
+
+// SC_CONTEXTHELP shows the help cursor until the next press; a left click on a child asks
+// that child for help, and its unanswered WM_HELP goes on to the parent.
+TEST_F(DefWindowProcTest, ContextHelpAsksTheClickedWindow) {
+  struct Case {
+    const char* script;  // after the pointer went over the child
+    bool help;
+  };
+  const Case cases[] = {{"click", true}, {"key Esc\nclick", false}, {"rclick", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HWND hwnd = Shown();
+    HWND child = CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 40, hwnd,
+                                 reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(42)), nullptr, nullptr);
+    SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HelpRecordingProc));
+    POINT inChild{20, 20};
+    ClientToScreen(child, &inChild);
+    xev::MoveMouse(inChild.x, inChild.y);
+    xev::PumpUntilIdle();
+    ASSERT_TRUE(xev::QueueInputScript(c.script));
+    const HCURSOR before = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    xevtest::Log().clear();
+    g_help = HELPINFO{};
+    SendMessageA(hwnd, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_WAIT)) << "the cursor is given back";
+    SetCursor(before);
+    EXPECT_EQ(Count(child, WM_HELP), c.help ? 1 : 0);
+    EXPECT_EQ(Count(hwnd, WM_HELP), c.help ? 1 : 0) << "passed up by DefWindowProcA";
+    if (c.help) {
+      EXPECT_EQ(g_help.cbSize, sizeof(HELPINFO));
+      EXPECT_EQ(g_help.iContextType, HELPINFO_WINDOW);
+      EXPECT_EQ(g_help.iCtrlId, 42);
+      EXPECT_EQ(g_help.hItemHandle, child);
+      EXPECT_EQ(g_help.MousePos.x, inChild.x);
+      EXPECT_EQ(g_help.MousePos.y, inChild.y);
+    }
+    xev::PumpUntilIdle();
+    DestroyWindow(hwnd);
+    xevtest::Log().clear();
   }
 }
 

@@ -104,6 +104,34 @@ void MoveSizeLoop(HWND hwnd, bool sizing, int edge, bool byMouse) {
   SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
+// SC_CONTEXTHELP: the help cursor until the next press. A left click on the window or one of
+// its children asks the window under it for help (WM_HELP, which DefWindowProcA passes up to
+// the parent); Esc, any other press or input that runs out ends the mode without help.
+void ContextHelpMode(HWND hwnd) {
+  const HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_HELP));
+  SetCapture(hwnd);
+  HWND target = nullptr;
+  POINT at{0, 0};
+  MSG msg;
+  while (IsWindow(hwnd) && GetCapture() == hwnd && WaitModalMessage(&msg, nullptr, 0, nullptr)) {
+    const UINT m = msg.message;
+    if (m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN) {
+      GetCursorPos(&at);
+      HWND under = WindowFromPoint(at);
+      if (m == WM_LBUTTONDOWN && (under == hwnd || IsChild(hwnd, under))) target = under;
+      break;
+    }
+    if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE) break;
+    if ((m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST)) continue;
+    DispatchMessageA(&msg);
+  }
+  if (GetCapture() == hwnd) ReleaseCapture();
+  SetCursor(previous);
+  if (!IsWindow(target)) return;
+  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, static_cast<int>(GetWindowLongPtrA(target, GWLP_ID)), target, 0, at};
+  SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 }  // namespace
 
 void OpenSystemMenu(HWND hwnd, POINT screen) {
@@ -144,9 +172,12 @@ LRESULT SysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
         OpenSystemMenu(hwnd, pt);
       }
       return 0;
+    case SC_CONTEXTHELP:
+      ContextHelpMode(hwnd);
+      return 0;
     default:
-      // SC_CONTEXTHELP, SC_TASKLIST, SC_MONITORPOWER, SC_SCREENSAVE and the rest have
-      // nothing to act on in a headless desktop.
+      // SC_TASKLIST, SC_MONITORPOWER, SC_SCREENSAVE and the rest have nothing to act on in a
+      // headless desktop.
       return 0;
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// System commands and the small modal loops of the frame (moving, sizing, caption buttons).
+// System commands and their small modal loops (moving, sizing, caption buttons, context help).
 #include <win/WinUser.h>
 
 namespace win::detail {
