@@ -50,6 +50,48 @@ Bytes BmpFile(int bits, int width, int height, std::initializer_list<std::uint32
   return out;
 }
 
+// The same file with a larger header (V4: 108 bytes, V5: 124), which keeps any bit-field masks
+// inside itself.
+Bytes WithLongHeader(const Bytes& file, std::uint32_t headerSize) {
+  const bool masks = file[30] == 3;
+  const std::size_t headerEnd = 14 + 40 + (masks ? 12 : 0);
+  Bytes out(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(headerEnd));
+  out.resize(14 + headerSize, 0);
+  out.insert(out.end(), file.begin() + static_cast<std::ptrdiff_t>(headerEnd), file.end());
+  const std::uint32_t grow = 14 + headerSize - static_cast<std::uint32_t>(headerEnd);
+  for (std::size_t at : {std::size_t{2}, std::size_t{10}}) {
+    std::uint32_t v = out[at] | (out[at + 1] << 8) | (out[at + 2] << 16) | (std::uint32_t{out[at + 3]} << 24);
+    v += grow;
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  out[14] = static_cast<std::uint8_t>(headerSize);
+  return out;
+}
+
+// An OS/2-style file: a 12-byte core header with 16-bit sizes and a full palette of 3-byte
+// entries (the header has no count of them), padded with black.
+Bytes CoreBmpFile(int bits, int width, int height, std::vector<std::uint32_t> palette, std::vector<Bytes> rows) {
+  palette.resize(std::size_t{1} << bits, 0);
+  Bytes pixels;
+  for (Bytes row : rows) {
+    row.resize((row.size() + 3) / 4 * 4, 0);
+    pixels.insert(pixels.end(), row.begin(), row.end());
+  }
+  std::uint32_t offBits = 14 + 12 + 3 * static_cast<std::uint32_t>(palette.size());
+  Bytes out = {'B', 'M'};
+  Put(out, offBits + static_cast<std::uint32_t>(pixels.size()), 4);
+  Put(out, 0, 4);
+  Put(out, offBits, 4);
+  Put(out, 12, 4);
+  Put(out, static_cast<std::uint32_t>(width), 2);
+  Put(out, static_cast<std::uint32_t>(height), 2);
+  Put(out, 1, 2);
+  Put(out, static_cast<std::uint32_t>(bits), 2);
+  for (std::uint32_t c : palette) Put(out, c, 3);
+  out.insert(out.end(), pixels.begin(), pixels.end());
+  return out;
+}
+
 // Pixels of a loaded bitmap as TColor rows from the top.
 std::vector<std::vector<TColor>> PixelsOf(TBitmap& bitmap) {
   std::vector<std::vector<TColor>> rows(static_cast<std::size_t>(bitmap.Height()));
@@ -111,6 +153,26 @@ std::vector<DepthCase> DepthCases() {
                {0xFF000000, 0x00FF0000, 0x0000FF00}),
        {{B, G, R}, {R, G, B}},
        false},
+      {"32-bit bit fields, V5 header",
+       WithLongHeader(
+           BmpFile(32, 3, 2, {},
+                   {{0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}, {0, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF}}, 3,
+                   {0xFF000000, 0x00FF0000, 0x0000FF00}),
+           124),
+       {{B, G, R}, {R, G, B}},
+       false},
+      {"8-bit, V4 header",
+       WithLongHeader(BmpFile(8, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF}, {{2, 1, 0}, {0, 1, 2}}), 108),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"4-bit, core header",
+       CoreBmpFile(4, 3, 2, {0xFF0000, 0x00FF00, 0x0000FF}, {{0x21, 0x00}, {0x01, 0x20}}),
+       {{R, G, B}, {B, G, R}},
+       false},
+      {"1-bit, core header",
+       CoreBmpFile(1, 3, 2, {0x000000, 0xFFFFFF}, {{0b01000000}, {0b10100000}}),
+       {{W, K, W}, {K, W, K}},
+       true},
   };
 }
 
