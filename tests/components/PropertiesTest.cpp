@@ -180,12 +180,18 @@ TEST_F(MenuProperties, TheImageListIsLinkedAndForgotten) {
   delete fBar;
 }
 
+// The bar built while the items were read is replaced, and destroyed with its submenus.
 TEST_F(MenuProperties, LoadingAttachesANewBar) {
   const win::HMENU before = fBar->GetHandle();
   const win::HMENU submenu = fFile->Handle();
+  const auto userObjects = [] { return win::GetGuiResources(win::GetCurrentProcess(), win::GR_USEROBJECTS); };
+  const win::DWORD users = userObjects();
   fBar->Loaded();
   EXPECT_NE(fBar->GetHandle(), before);
   EXPECT_NE(fFile->Handle(), submenu);
+  EXPECT_FALSE(win::IsMenu(before));
+  EXPECT_FALSE(win::IsMenu(submenu));
+  EXPECT_EQ(userObjects(), users);
   EXPECT_EQ(win::GetMenu(fForm->Handle()), fBar->GetHandle());
   EXPECT_EQ(win::GetMenuItemCount(fBar->GetHandle()), 1);
   win::WNDPROC bottom = nullptr;

@@ -3,16 +3,37 @@
 #include <XEVKMhkClass.h>
 #include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
+#include <XEVMenuItem.h>
 
 #include <XEVMenuShortCuts.h>
+#include <win/WinMenu.h>
+
+#include <vector>
+
+namespace {
+// The native menus of the root and of every item below it.
+void CollectMenus(const TXEVMenuItem* Item, std::vector<win::HMENU>& Menus) {
+  if (Item->Handle() && win::IsMenu(Item->Handle())) Menus.push_back(Item->Handle());
+  for (int i = 0; i < Item->Count(); ++i) CollectMenus(Item->Items(i), Menus);
+}
+}  // namespace
 
 // A menu bar read from a form file replaces the bar built while its items were still being read.
+// That bar is still the window's (unlike after a re-created window, whose bar died with it), so
+// it is destroyed once the new one is attached. Each menu is emptied first: destroying it must
+// not take along a submenu that is not of this tree (the children of a merged menu).
 void TXEVMenu::Loaded() {
   inherited::Loaded();
   if (vcl::Is<TXEVMainMenu>(this)) {
+    std::vector<win::HMENU> built;
+    CollectMenus(FItems, built);
     BeforeReloadHook(FHook);
     FHook->UpdateMenuHooks();
     ReloadHook(FHook);
+    for (win::HMENU menu : built) {
+      while (win::GetMenuItemCount(menu) > 0) win::RemoveMenu(menu, 0, win::MF_BYPOSITION);
+      win::DestroyMenu(menu);
+    }
   } else {
     FHook->UpdateMenuHooks();
   }
