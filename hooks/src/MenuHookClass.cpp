@@ -49,8 +49,10 @@ void TXEVMenuHookClass::UnMenuHookWin() {
   if (!FNewWndProc || !FWindow || !vcl::Application) return;
   bool spliced = false;
   if (MenuHookList) {
+    // Only an installed hook sits above this one: one that left the chain (after a failure or
+    // its window's WM_DESTROY) still remembers the procedure it sat on.
     for (TXEVMenuHookClass* other : *MenuHookList) {
-      if (other && other->FWindow == FWindow && other->FOldWndProc == FNewWndProc) {
+      if (other && other->FNewWndProc && other->FWindow == FWindow && other->FOldWndProc == FNewWndProc) {
         other->FOldWndProc = FOldWndProc;
         spliced = true;
       }

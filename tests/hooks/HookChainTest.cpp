@@ -99,6 +99,26 @@ TEST_F(HookChain, AFailingHookIsReportedAndUnhooked) {
   EXPECT_EQ(senders.size(), 1u);
 }
 
+// A hook that left the chain still remembers the procedure it sat on; the hook below must not
+// take it for one installed on top of it when it goes in turn.
+TEST_F(HookChain, AHookBelowAFailedOneStillLeavesTheChainWhole) {
+  const win::WNDPROC ownProc = WindowProcOf(fForm->Handle());
+  ControlSpy& own = SpyOn(fForm);
+  auto* bar = new TXEVMainMenu(fForm);
+  auto* system = new TXEVFormMenu(fForm);
+  Application->OnException = [](TObject*, const Exception&) {};
+  system->Hook()->BeforeMessage = [](TMessage&, bool&) { throw Exception("broken"); };
+  win::SendMessageA(fForm->Handle(), kProbe, 0, 0);
+  ASSERT_EQ(system->Hook()->NewWndProc(), nullptr);
+  ASSERT_EQ(WindowProcOf(fForm->Handle()), bar->Hook()->NewWndProc());
+
+  delete bar;
+  EXPECT_EQ(WindowProcOf(fForm->Handle()), ownProc);
+  own.Clear();
+  win::SendMessageA(fForm->Handle(), kProbe, 0, 0);
+  EXPECT_EQ(own.Count(kProbe), 1);
+}
+
 TEST_F(HookChain, DefaultMessageAnswersThroughThePreviousProcedure) {
   ControlSpy& own = SpyOn(fForm);
   auto* bar = new TXEVMainMenu(fForm);
