@@ -161,6 +161,32 @@ TEST_F(MenuProperties, TheMenuImageReportsChangesOnce) {
   EXPECT_TRUE(lone->UpdateImage());
 }
 
+// The image holds what fits in its 512 characters: later entries, and the cut-off end of the
+// last one taken, change nothing.
+TEST_F(MenuProperties, TheMenuImageEndsAtItsBuffer) {
+  auto* popup = new TXEVPopupMenu(fForm);
+  popup->SetNewStyles(false);
+  std::vector<TXEVMenuItem*> items;
+  for (int i = 0; i < 20; ++i) items.push_back(AddItem(popup->Items(), String(30, static_cast<char>('A' + i))));
+  popup->UpdateImage();
+  // 30 characters and ";" per entry: 16 whole entries, then 10 characters of the 17th.
+  const struct {
+    int item;
+    const char* caption;
+    bool changed;
+  } cases[] = {
+      {19, "last", false},
+      {16, "QQQQQQQQQQxxxxxxxxxx", false},
+      {16, "QQQQQQQQQx", true},
+      {0, "first", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    items[static_cast<std::size_t>(c.item)]->SetCaption(c.caption);
+    EXPECT_EQ(popup->UpdateImage(), c.changed);
+  }
+}
+
 TEST_F(MenuProperties, TheImageListIsLinkedAndForgotten) {
   auto* images = new TImageList(fForm);
   EXPECT_EQ(Refreshes([&] { fBar->SetImages(images); }), 0);  // setting it repaints nothing
