@@ -226,6 +226,19 @@ TEST_F(ComponentStreaming, InheritedComponentsAreTheRootsOwn) {
   Read("inherited Root: TComponent\n  inherited S: TSpy\n    Value = 9\n  end\nend\n", &root);
   EXPECT_EQ(existing->Value(), 9);
   EXPECT_EQ(root.ComponentCount(), 1);
+
+  // Inherited items keep their ancestor's places; new ones join at the end.
+  Read("object Root: TComponent\n  object M: TPopupMenu\n    object A: TMenuItem\n    end\n"
+       "    object B: TMenuItem\n    end\n  end\nend\n",
+       &root);
+  Read("inherited Root: TComponent\n  inherited M: TPopupMenu\n    inherited A: TMenuItem\n      Caption = 'X'\n"
+       "    end\n    object C: TMenuItem\n    end\n  end\nend\n",
+       &root);
+  vcl::TMenuItem* items = vcl::As<vcl::TPopupMenu>(root.FindComponent("M"))->Items();
+  ASSERT_EQ(items->Count(), 3);
+  EXPECT_EQ(items->Items(0)->Caption(), "X");
+  EXPECT_EQ(items->Items(1)->Name(), "B");
+  EXPECT_EQ(items->Items(2)->Name(), "C");
   try {
     Read("inherited Root: TComponent\n  inherited Gone: TSpy\n  end\nend\n", &root);
     ADD_FAILURE() << "no error";

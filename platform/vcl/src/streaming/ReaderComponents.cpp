@@ -284,7 +284,9 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
     result->SetReading(true);
     if (flags.Contains(ffInline)) result->SetInline(true);
     if (created) result->SetName(name);
-    if (result->HasParent()) result->SetParentComponent(FParent);
+    // An inherited component already sits below its parent, at its ancestor's place; giving it
+    // the parent again would move it (a menu item to the end of its menu).
+    if (result->HasParent() && result->GetParentComponent() != FParent) result->SetParentComponent(FParent);
     FLoaded.push_back(result);
     ReadData(result);
     result->SetReading(false);
