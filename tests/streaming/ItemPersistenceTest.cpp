@@ -6,10 +6,11 @@
 #include <vcl/Filer.h>
 #include <vcl/ShortCuts.h>
 
-#include <functional>
+#include <algorithm>
 
 #include "ComponentFixture.h"
 #include "FormTree.h"
+#include "Json.h"
 #include "StreamHelpers.h"
 
 namespace {
@@ -129,6 +130,109 @@ TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   EXPECT_EQ(FromFirstChild(vcl::ComponentToText(read)), FromFirstChild(text));
 }
 
+// Every property away from its default, so that each is written: the file lists them in the
+// class's declaration order (the base's Tag and GroupIndex at their inherited places, the settings
+// under dotted names at the place of their object), which is the order reading sets them.
+TEST_F(ItemPersistence, AFormFileListsTheItemsPropertiesInDeclarationOrder) {
+  TMenuForm* form = NewMenuForm();
+  auto* action = new vcl::TAction(form);
+  action->SetName("Action1");
+  auto* menu = new TXEVMainMenu(form);
+  menu->SetName("Menu1");
+  menu->SetNewStyles(false);  // owner-drawn menus keep no column break
+  TXEVMenuItem* item = NewItem(form, "Item1", "&Item");
+  menu->Items()->Add(item);
+  item->SetTag(4);
+  item->SetAction(action);
+  item->SetCaption("&Item");
+  item->SetBreak(mbBreak);
+  item->SetChecked(true);
+  item->SetDefault(true);
+  item->SetEnabled(false);
+  item->SetGroupIndex(2);
+  item->SetHelpContext(7);
+  item->SetHint("Hint");
+  item->SetImageIndex(1);
+  item->SetRadioItem(true);
+  item->SetShortCut(vcl::TextToShortCut("Ctrl+I"));
+  item->SetVisible(false);
+  item->SetSystemItem(sicMove);
+  item->OnClick = vcl::TNotifyEvent(form, &TMenuForm::OpenClick);
+  item->AsBitmapItem()->SetCaptionOnTop(true);
+  item->AsBitmapItem()->Bitmap()->SetSize(2, 2);
+  item->AsBitmapItem()->SetTransparentColor(vcl::clBlue);
+  TXEVSubMenu* details = item->SubMenuDetails();
+  details->SetBackgroundType(btCenter);
+  details->Background()->SetSize(2, 2);
+  details->SetTransparentColor(vcl::clBlue);
+  details->SetColor(vcl::clBlue);
+  details->SetEnabled(true);
+  details->SetBarEnabled(true);
+  details->BarBackground()->SetSize(2, 2);
+  details->SetBarFontname("Courier New");
+  details->BarAsGradient()->SetActive(true);
+  details->BarAsGradient()->SetFadeToColor(vcl::clBlue);
+  details->BarAsGradient()->SetColorCount(8);
+  details->SetBarFontSize(10);
+  details->SetBarFontColor(vcl::clBlue);
+  details->SetBarColor(vcl::clBlue);
+  details->SetBarWidth(20);
+  details->SetBarCaption("Bar");
+  item->SetDivider(true);
+  item->OnSelect = vcl::TNotifyEvent(form, &TMenuForm::OpenClick);
+  item->SetCheckedIndex(2);
+  item->SetDisabledImageIndex(3);
+
+  const std::string text = vcl::ComponentToText(form);
+  const std::string header = "    object Item1: TXEVMenuItem\r\n";
+  std::size_t at = text.find(header);
+  ASSERT_NE(at, std::string::npos);
+  std::vector<std::string> names;
+  for (at += header.size(); text.compare(at, 9, "    end\r\n") != 0; at = text.find("\r\n", at) + 2)
+    if (text.compare(at, 6, "      ") == 0 && text[at + 6] != ' ')
+      names.push_back(text.substr(at + 6, text.find(" = ", at) - at - 6));
+  const std::vector<std::string> expected = {"Tag",
+                                             "Action",
+                                             "Break",
+                                             "Caption",
+                                             "Checked",
+                                             "Default",
+                                             "Enabled",
+                                             "GroupIndex",
+                                             "HelpContext",
+                                             "Hint",
+                                             "ImageIndex",
+                                             "RadioItem",
+                                             "ShortCut",
+                                             "Visible",
+                                             "OnClick",
+                                             "SystemItem",
+                                             "AsBitmapItem.CaptionOnTop",
+                                             "AsBitmapItem.Bitmap.Data",
+                                             "AsBitmapItem.TransparentColor",
+                                             "SubMenuDetails.BackgroundType",
+                                             "SubMenuDetails.Background.Data",
+                                             "SubMenuDetails.TransparentColor",
+                                             "SubMenuDetails.Color",
+                                             "SubMenuDetails.Enabled",
+                                             "SubMenuDetails.BarEnabled",
+                                             "SubMenuDetails.BarBackground.Data",
+                                             "SubMenuDetails.BarFontname",
+                                             "SubMenuDetails.BarAsGradient.Active",
+                                             "SubMenuDetails.BarAsGradient.FadeToColor",
+                                             "SubMenuDetails.BarAsGradient.ColorCount",
+                                             "SubMenuDetails.BarFontSize",
+                                             "SubMenuDetails.BarFontColor",
+                                             "SubMenuDetails.BarColor",
+                                             "SubMenuDetails.BarWidth",
+                                             "SubMenuDetails.BarCaption",
+                                             "Divider",
+                                             "OnSelect",
+                                             "CheckedIndex",
+                                             "DisabledImageIndex"};
+  EXPECT_EQ(names, expected);
+}
+
 TEST_F(ItemPersistence, ShortCutTextIsReadIntoShortCutAndNeverWritten) {
   struct Case {
     const char* text;
@@ -211,46 +315,116 @@ TEST_F(ItemPersistence, AssignToAnActionCopiesAllButCheckedAndShortCut) {
   EXPECT_THROW(bitmap.Assign(item), vcl::EConvertError);
 }
 
-// A real designed form whose platform menus are turned into the package's: the items land in
-// the components' trees, with their captions, shortcuts and radio states.
-TEST_F(ItemPersistence, ADesignedFormWithPackageMenusReadsIntoTheirTrees) {
-  if (CorpusDirectory().empty()) GTEST_SKIP() << "The form-file corpus (shared/corpus/forms) is not there";
-  std::vector<vcl::Byte> bytes = ReadFileBytes(CorpusDirectory() + "/innosetup-CompForm-text.dfm");
-  std::string text(bytes.begin(), bytes.end());
-  for (const std::string name : {"MainMenu", "PopupMenu", "MenuItem"})
-    for (std::size_t at; (at = text.find(": T" + name + "\r")) != std::string::npos;)
-      text.replace(at, name.size() + 3, ": TXEV" + name);
-  TMenuForm* form = NewMenuForm();
-  vcl::TMemoryStream binary;
-  vcl::TMemoryStream input = StreamOfText(text);
-  vcl::ObjectTextToBinary(input, binary);
-  binary.SetPosition(0);
-  vcl::TReader reader(binary);
-  reader.OnError = [](vcl::TReader*, const vcl::String&, bool& Handled) { Handled = true; };
-  reader.ReadRootComponent(form);
+// The corpus's designed forms with their platform menus turned into the package's: every menu a
+// file declares reads into its component's tree with the answer key's shape. What the package
+// does not know (other classes, properties of the platform's items, handlers the test form does
+// not publish) is skipped by the error handler; nothing else is lost.
+class PackageCorpus : public ItemPersistence {
+ protected:
+  void SetUp() override {
+    ItemPersistence::SetUp();
+    if (CorpusDirectory().empty()) GTEST_SKIP() << "The form-file corpus (shared/corpus/forms) is not there";
+    std::vector<vcl::Byte> json = ReadFileBytes(CorpusDirectory() + "/expected-menus.json");
+    fKey = ParseJson(std::string(json.begin(), json.end()));
+  }
 
-  auto* menu = dynamic_cast<TXEVMainMenu*>(form->FindComponent("MainMenu1"));
-  ASSERT_NE(menu, nullptr);
-  int items = 0, separators = 0, radios = 0;
-  std::function<void(TXEVMenuItem*)> walk = [&](TXEVMenuItem* Item) {
+  // Reads the corpus file into Form, its menu classes replaced by the package's (unnamed items
+  // included).
+  void ReadWithPackageMenus(const std::string& File, TMenuForm* Form) {
+    std::vector<vcl::Byte> binary = CorpusBinary(File);
+    std::string text = BinaryToText(std::string(binary.begin(), binary.end()));
+    for (const std::string name : {"MainMenu", "PopupMenu", "MenuItem"}) {
+      const std::string from = " T" + name + "\r\n", to = " TXEV" + name + "\r\n";
+      for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    }
+    vcl::TMemoryStream input = StreamOfText(TextToBinary(text));
+    vcl::TReader reader(input);
+    reader.OnError = [](vcl::TReader*, const vcl::String&, bool& Handled) { Handled = true; };
+    reader.ReadRootComponent(Form);
+  }
+
+  struct TreeFacts {
+    int items = 0, maxDepth = 0, separators = 0, radios = 0;
+  };
+  static void Walk(TXEVMenuItem* Item, int Depth, TreeFacts& Facts) {
     for (int i = 0; i < Item->Count(); ++i) {
       TXEVMenuItem* child = Item->Items(i);
-      ++items;
-      separators += child->Caption() == "-";
-      radios += child->RadioItem();
-      walk(child);
+      ++Facts.items;
+      Facts.maxDepth = std::max(Facts.maxDepth, Depth);
+      Facts.separators += child->Caption() == "-";
+      Facts.radios += child->RadioItem();
+      Walk(child, Depth + 1, Facts);
     }
-  };
-  walk(menu->Items());
-  EXPECT_EQ(items, 85);
-  EXPECT_EQ(separators, 21);
-  EXPECT_EQ(radios, 7);
-  ASSERT_EQ(menu->Items()->Count(), 7);
-  EXPECT_EQ(menu->Items()->Items(6)->Caption(), "&Help");
-  auto* popup = dynamic_cast<TXEVPopupMenu*>(form->FindComponent("ListPopupMenu"));
-  ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(popup->Items()->Count(), 1);
-  EXPECT_EQ(popup->Items()->Items(0)->Caption(), "&Copy");
+  }
+
+  JsonValue fKey;
+};
+
+TEST_F(PackageCorpus, EveryDeclaredMenuReadsIntoItsComponentsTree) {
+  for (const auto& [file, facts] : fKey["files"].members) {
+    SCOPED_TRACE(file);
+    TMenuForm* form = NewMenuForm();
+    try {
+      ReadWithPackageMenus(file, form);
+    } catch (const vcl::Exception& e) {
+      ADD_FAILURE() << e.Message();
+      continue;
+    }
+    for (const JsonValue& key : facts["menus"].items) {
+      if (key["kind"].text != "object") continue;  // its ancestor's file holds it
+      SCOPED_TRACE(key["name"].text);
+      auto* menu = dynamic_cast<TXEVMenu*>(form->FindComponent(key["name"].text));
+      ASSERT_NE(menu, nullptr);
+      EXPECT_EQ(vcl::TClass(menu->ClassType()) == TXEVMainMenu::ClassInfo(), key["class"].text == "TMainMenu");
+      TreeFacts found;
+      Walk(menu->Items(), 1, found);
+      EXPECT_EQ(found.items, key["items"].Int());
+      EXPECT_EQ(found.maxDepth, key["max_depth"].Int());
+      EXPECT_EQ(found.separators, key["separators"].Int());
+      const JsonValue& properties = key["item_properties"];
+      EXPECT_EQ(found.radios, properties.Has("RadioItem") ? properties["RadioItem"].Int() : 0);
+      const JsonValue& top = key["top_level"];
+      ASSERT_EQ(menu->Items()->Count(), static_cast<int>(top.items.size()));
+      for (std::size_t i = 0; i < top.items.size(); ++i) {
+        TXEVMenuItem* item = menu->Items()->Items(static_cast<int>(i));
+        EXPECT_EQ(item->Name(), top.items[i].items[0].text);
+        if (top.items[i].items[1].kind == JsonValue::String) {
+          EXPECT_EQ(item->Caption(), top.items[i].items[1].text);
+        }
+      }
+    }
+    EXPECT_FALSE(form->ComponentState().Contains(vcl::csLoading));
+    delete form;
+  }
 }
 
+// An inherited form read over its ancestor: its inherited items are the ancestor's (changed in
+// place), its new items join the ancestor's tree.
+TEST_F(PackageCorpus, AnInheritedFormChangesAndExtendsItsAncestorsMenu) {
+  struct Case {
+    const char* file;
+    int items;
+    const char* topLevel;
+  } cases[] = {{"synedit-d5-EditApp-frmMainSDI.dfm", 34, "mFile mEdit mView"},
+               {"synedit-d5-EditApp-frmMainMDI.dfm", 39, "mFile mEdit mView mWindow"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TMenuForm* form = NewMenuForm();
+    ReadWithPackageMenus("synedit-d5-EditApp-frmMain.dfm", form);
+    ReadWithPackageMenus(c.file, form);
+    auto* menu = dynamic_cast<TXEVMainMenu*>(form->FindComponent("mnuMain"));
+    ASSERT_NE(menu, nullptr);
+    TreeFacts found;
+    Walk(menu->Items(), 1, found);
+    EXPECT_EQ(found.items, c.items);
+    std::string names;
+    for (int i = 0; i < menu->Items()->Count(); ++i) names += (i ? " " : "") + menu->Items()->Items(i)->Name();
+    EXPECT_EQ(names, c.topLevel);
+    auto* close = dynamic_cast<TXEVMenuItem*>(form->FindComponent("miFileClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->Visible(), std::string(c.file).find("SDI") == std::string::npos);
+    delete form;
+  }
+}
 }  // namespace
