@@ -71,6 +71,42 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false, 1, true}));
 
+// The list operations signal the parent: Insert and Delete rebuild when the list starts or ends,
+// Add and Remove signal once more with the default flag, and Add outside loading also reports a
+// changed submenu look (the side-bar cache is dropped).
+TEST_F(MenuTest, ListOperationsSignalTheParent) {
+  TXEVMenuItem* parent = NewItem("parent");
+  ChangeLog& log = Watch(parent);
+  const auto flags = [&] {
+    std::vector<bool> rebuilds;
+    for (const auto& change : log.Changes) rebuilds.push_back(change.Rebuild);
+    log.Changes.clear();
+    return rebuilds;
+  };
+  TXEVMenuItem* first = NewItem();
+  BarBitmapOwner = parent;
+  parent->Add(first);
+  EXPECT_EQ(flags(), (std::vector{true, true, true}));
+  EXPECT_EQ(BarBitmapOwner, nullptr);
+
+  parent->SetLoading(true);
+  BarBitmapOwner = parent;
+  parent->Add(NewItem());
+  EXPECT_EQ(flags(), (std::vector{false, false}));
+  EXPECT_EQ(BarBitmapOwner, parent);
+  parent->SetLoading(false);
+  BarBitmapOwner = nullptr;
+
+  parent->Insert(0, NewItem());
+  EXPECT_EQ(flags(), std::vector{false});
+  parent->Delete(0);
+  EXPECT_EQ(flags(), std::vector{false});
+  parent->Remove(first);
+  EXPECT_EQ(flags(), (std::vector{false, true}));
+  parent->Delete(0);
+  EXPECT_EQ(flags(), std::vector{true});
+}
+
 // An entry is greyed in place unless it opens a submenu on Windows NT, or lives in a host's
 // native menu through a merge: then the menu is rebuilt.
 TEST_F(MenuTest, EnabledRebuildsWhereTheEntryCannotChangeInPlace) {
