@@ -118,6 +118,25 @@ TEST_F(MenuBar, KeyboardTablesChooseTheirEntries) {
   DestroyMenu(bar);
 }
 
+// As on Windows, a window takes the menus it holds along when it is destroyed; a bar the
+// program took back first stays its own.
+TEST_F(MenuBar, DestroyingTheWindowDestroysItsBarAndSystemMenu) {
+  const HMENU file = GetSubMenu(bar, 0);
+  const HMENU system = GetSystemMenu(owner.hwnd(), FALSE);
+  HWND other = CreateWindowExA(0, "MenuTestOwner", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                               nullptr, nullptr);
+  HMENU kept = MakeBar();
+  ASSERT_TRUE(SetMenu(other, kept));
+  ASSERT_TRUE(SetMenu(other, nullptr));
+  ASSERT_TRUE(DestroyWindow(owner.hwnd()));
+  ASSERT_TRUE(DestroyWindow(other));
+  EXPECT_FALSE(IsMenu(bar));
+  EXPECT_FALSE(IsMenu(file)) << "with its submenus";
+  EXPECT_FALSE(IsMenu(system));
+  EXPECT_TRUE(IsMenu(kept));
+  DestroyMenu(kept);
+}
+
 TEST_F(MenuBar, OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates) {
   ModifyMenuA(bar, 0, MF_BYPOSITION | MF_OWNERDRAW, 0, nullptr);
   owner.measureAnswer = {40, 7};

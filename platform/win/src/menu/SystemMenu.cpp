@@ -52,6 +52,7 @@ void ForgetWindow(HWND hwnd) {
   auto& records = Records();
   auto it = records.find(hwnd);
   if (it == records.end()) return;
+  DestroyMenu(it->second.bar);
   DestroyMenu(it->second.system);
   records.erase(it);
 }

@@ -21,8 +21,9 @@ WindowMenus* FindWindowMenus(HWND hwnd, bool create = false);
 HMENU WindowSystemMenu(HWND hwnd);
 // A fresh standard system menu, as a window's copy starts.
 HMENU CreateStandardSystemMenu();
-// The window is going: its bar menu stays (the application may still destroy it) but its
-// system menu copy is destroyed with it, as on Windows.
+// The window is going, and as on Windows the menus it holds go with it: the bar menu still
+// attached (a program that keeps its bar takes it back with SetMenu(hwnd, nullptr) first)
+// with its submenus, and the system menu copy.
 void ForgetWindow(HWND hwnd);
 
 // Tracks the window's system menu (its copy, or a standard one) from `at`, aligned by the
