@@ -15,8 +15,8 @@ extern vcl::TBitmap* BarBitmap;
 extern TXEVMenuItem* BarBitmapOwner;
 
 // Takes the lowest free identifier from CommandIdPool (growing the pool when all are taken).
-// Raises EXEVMenuError "Out of system resources" when the package is not loaded or the 16-bit
-// identifiers are used up.
+// Raises EInvalidOperation when the package is not loaded, EXEVMenuError "Out of system
+// resources" when the 16-bit identifiers are used up.
 vcl::Word NewCommandId();
 // Gives an identifier back; 0, once handed out, stays taken. Does nothing while the package is
 // not loaded.
