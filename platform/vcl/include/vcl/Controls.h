@@ -184,8 +184,9 @@ class TControl : public TComponent {
   virtual void DblClick();
   // Handles the messages every control understands; the rest go to DefaultHandler.
   virtual void DefaultHandler(TMessage& Message);
-  virtual void ParentFontChanged();
-  virtual void ParentColorChanged();
+  // The parent's font or colour changed: a control that follows it takes the new value.
+  void ParentFontChanged();
+  void ParentColorChanged();
   // A property that shows changed.
   virtual void Changed() { Invalidate(); }
 
@@ -194,6 +195,7 @@ class TControl : public TComponent {
 
  private:
   void FontChanged(TObject* Sender);
+  void TellChildren(void (TControl::*ParentChanged)());
 
   TWinControl* FParent = nullptr;
   Integer FLeft = 0;
@@ -289,8 +291,6 @@ class TWinControl : public TControl {
   virtual void KeyUp(Word& Key, TShiftState Shift);
   // Paints the background, the control itself and the children without a window.
   virtual void PaintWindow(win::HDC DC);
-  void ParentFontChanged() override;
-  void ParentColorChanged() override;
   void UpdateShowing();
 
   friend class TControl;

@@ -76,6 +76,13 @@ void TControl::SetText(const String& Value) {
 void TControl::FontChanged(TObject*) {
   if (!FFontFromParent) FParentFont = false;
   Changed();
+  TellChildren(&TControl::ParentFontChanged);
+}
+
+// The children that follow this control's font or colour take its new value, and pass it on.
+void TControl::TellChildren(void (TControl::*ParentChanged)()) {
+  if (auto* self = dynamic_cast<TWinControl*>(this))
+    for (TControl* c : self->FControls) (c->*ParentChanged)();
 }
 
 void TControl::SetParentFont(bool Value) {
@@ -95,6 +102,7 @@ void TControl::SetColor(TColor Value) {
   if (Value == FColor) return;
   FColor = Value;
   Changed();
+  TellChildren(&TControl::ParentColorChanged);
 }
 
 void TControl::SetParentColor(bool Value) {
@@ -106,6 +114,7 @@ void TControl::ParentColorChanged() {
   if (!FParentColor || !FParent || FColor == FParent->Color()) return;
   FColor = FParent->Color();
   Changed();
+  TellChildren(&TControl::ParentColorChanged);
 }
 
 bool TControl::ShowHint() const { return FParentShowHint && FParent ? FParent->ShowHint() : FShowHint; }

@@ -134,16 +134,6 @@ void TWinControl::Update() {
   if (HandleAllocated()) win::UpdateWindow(FHandle);
 }
 
-void TWinControl::ParentFontChanged() {
-  TControl::ParentFontChanged();
-  for (TControl* c : FControls) c->ParentFontChanged();
-}
-
-void TWinControl::ParentColorChanged() {
-  TControl::ParentColorChanged();
-  for (TControl* c : FControls) c->ParentColorChanged();
-}
-
 void TWinControl::GetChildren(TGetChildProc Proc, TComponent* Root) {
   for (TControl* c : FControls)
     if (c->Owner() == Root) Proc(c);
