@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "ActionFixture.h"
 
@@ -65,6 +66,24 @@ TEST_F(FollowAction, EveryChangeOfTheActionBringsBackAllNineValues) {
   action->SetHint("Opens a file");
   EXPECT_EQ(Of(item), Of(action));
   EXPECT_FALSE(log.Changes.empty());  // through the item's setters
+}
+
+// The action's values go through the item's setters, side effects included: a checked action
+// unchecks the radio siblings of its item, when it is assigned and when it changes.
+TEST_F(FollowAction, ACheckedActionUnchecksTheRadioGroupOfItsItem) {
+  TXEVMenuItem* parent = NewParent({0, 0, 0});
+  const std::vector<TXEVMenuItem*> kids = Children(parent);
+  for (TXEVMenuItem* kid : kids) kid->SetRadioItem(true);
+  kids[0]->SetChecked(true);
+  kids[1]->SetAction(NewAction({.Caption = "First", .Checked = true}));
+  EXPECT_FALSE(kids[0]->Checked());
+  EXPECT_TRUE(kids[1]->Checked());
+
+  vcl::TAction* third = NewAction({.Caption = "Third"});
+  kids[2]->SetAction(third);
+  third->SetChecked(true);
+  EXPECT_TRUE(kids[2]->Checked());
+  EXPECT_FALSE(kids[1]->Checked());
 }
 
 TEST_F(FollowAction, InitiateActionsUpdatesTheDirectChildrenOnly) {
