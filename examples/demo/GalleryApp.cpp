@@ -47,6 +47,7 @@ TGalleryApp BuildGalleryApp() {
   note->SetBounds(10, 12, 270, 40);
   note->SetCaption("Its bar is merged into the frame's.");
   app.ChildMenu = new TXEVMainMenu(app.Child);
+  app.ChildMenu->SetImages(app.Images);
   BuildChildMenu(app.ChildMenu);
   app.Child->Show();
   app.MainMenu->Merge(app.ChildMenu);

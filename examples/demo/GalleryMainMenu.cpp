@@ -80,12 +80,17 @@ void BuildView(TXEVMenuItem* View) {
   AddRadio(View, "&Outline", 2, false);
 }
 
-}  // namespace
-
-void BuildMainMenu(TXEVMainMenu* Bar) {
+// Both bars are painted alike: the merged entries are drawn with their own menu's fonts.
+void StyleBar(TXEVMainMenu* Bar) {
   Bar->SelectedFont()->SetColor(clHighlightText);
   Bar->DividerFont()->SetColor(clNavy);
   Bar->DividerFont()->SetStyle({fsBold});
+}
+
+}  // namespace
+
+void BuildMainMenu(TXEVMainMenu* Bar) {
+  StyleBar(Bar);
   BuildFile(AddGroup(Bar->Items(), "&File", 0));
   BuildEdit(AddGroup(Bar->Items(), "&Edit", 1));
   BuildView(AddGroup(Bar->Items(), "&View", 2));
@@ -101,6 +106,7 @@ void BuildMainMenu(TXEVMainMenu* Bar) {
 // The child's groups 3 and 4: its Table comes between the frame's View and Window, its Window
 // replaces the frame's.
 void BuildChildMenu(TXEVMainMenu* Bar) {
+  StyleBar(Bar);
   TXEVMenuItem* table = AddGroup(Bar->Items(), "&Table", 3);
   AddItem(table, "&Insert table...", 0, gPage);
   AddItem(table, "Insert &rows");
