@@ -2,6 +2,8 @@
 // selection frames, menu-bar entries, bitmap entries, and nothing outside the entry.
 #include "RenderFixture.h"
 
+#include <string>
+
 namespace {
 
 using namespace rendertest;
@@ -61,6 +63,66 @@ TEST_F(ItemDraw, PaintsExactlyItsRectangle) {
         ASSERT_EQ(Pixel(target.get(), x, y) == kPoison, !inside) << x << "," << y;
       }
   }
+}
+
+// The item bitmap holds R alone, its origin moved to R's top left; for an entry at the origin
+// that is the bitmap of R.right x R.bottom painted at the menu window's coordinates. Of a look
+// that does not depend on the entry's place, an entry anywhere else gives the same pixels.
+TEST_F(ItemDraw, AnEntryAwayFromTheOriginPaintsAsAtTheOrigin) {
+  TXEVSubMenu* look = fParent->SubMenuDetails();
+  look->SetEnabled(true);
+  look->SetBarEnabled(true);
+  look->SetBarWidth(12);
+  look->SetBarColor(clGreen);
+  look->SetBarCaption("");
+  look->SetColor(clAqua);
+  fPopup->SetSelectType(selRaised);
+  fPopup->SetImages(NewImages(2));
+  TXEVMenuItem* image = Add(fParent, "&Open", ShortCut('O', TShiftState{ssCtrl}));
+  image->SetImageIndex(0);
+  image->SetCheckedIndex(1);
+  Add(fParent, "Section")->SetDivider(true);
+  auto picture = SolidBitmap(30, 20, clLime);
+  picture->Canvas()->Brush()->SetColor(clFuchsia);
+  picture->Canvas()->FillRect(Rect(0, 0, 5, 5));
+  TXEVMenuItem* bitmapEntry = Add(fParent, "&Picture");
+  bitmapEntry->AsBitmapItem()->SetBitmap(picture.get());
+  bitmapEntry->AsBitmapItem()->SetCaptionOnTop(true);
+  constexpr int dx = 17;
+  constexpr int dy = 23;
+  for (TXEVMenuItem* item : {image, fParent->Items(1), bitmapEntry}) {
+    const win::MEASUREITEMSTRUCT size = Measure(item);
+    const int w = static_cast<int>(size.itemWidth) + 10;
+    const int h = static_cast<int>(size.itemHeight);
+    for (win::UINT state : {0u, kSelected, kDisabled, kSelected | kChecked}) {
+      SCOPED_TRACE(item->Caption() + " " + std::to_string(state));
+      auto atOrigin = SolidBitmap(w, h, kPoison);
+      Draw(item, atOrigin->Canvas()->Handle(), {0, 0, w, h}, state);
+      auto away = SolidBitmap(dx + w + 4, dy + h + 4, kPoison);
+      Draw(item, away->Canvas()->Handle(), {dx, dy, dx + w, dy + h}, state);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(Pixel(away.get(), dx + x, dy + y), Pixel(atOrigin.get(), x, y)) << x << "," << y;
+    }
+  }
+}
+
+// The background is laid out over the whole submenu: a tile left of the text area, in the
+// image column alone, shows there as well.
+TEST_F(ItemDraw, BackgroundTilesReachIntoTheImageColumn) {
+  TXEVSubMenu* look = fParent->SubMenuDetails();
+  look->SetEnabled(true);
+  look->SetColor(clAqua);
+  auto tile = SolidBitmap(8, 8, clRed);
+  look->SetBackground(tile.get());
+  look->SetBackgroundType(btTiled);
+  fPopup->SetImages(NewImages(1));
+  TXEVMenuItem* item = Add(fParent, "");
+  Add(fParent, "Image")->SetImageIndex(0);
+  const auto target = Paint(item, 0);
+  // The image column runs from 2 to 22, the text area from 22: the tile at 8 lies in the column
+  // alone.
+  for (int x = fRect.left; x < fRect.left + 30; ++x) EXPECT_EQ(Pixel(target.get(), x, fRect.top + 1), clRed) << x;
 }
 
 TEST_F(ItemDraw, DividerLines) {
