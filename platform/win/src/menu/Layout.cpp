@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gdi/Prefix.h"
 #include "menu/MenuMetrics.h"
 #include "menu/MenuModel.h"
 #include "menu/Mnemonic.h"
@@ -18,7 +19,8 @@ struct TextSize {
 TextSize MeasureText(const MenuEntry& e, const MenuMetrics& m) {
   const EntryLabel parts = SplitAtTab(e.text);
   HFONT font = (e.state & MFS_DEFAULT) ? m.boldFont : m.font;
-  return {TextExtent(font, ParsePrefix(parts.label).shown).cx, TextExtent(font, ParsePrefix(parts.shortcut).shown).cx};
+  const auto shown = [](std::string_view text) { return StripPrefix(text.data(), static_cast<int>(text.size())).text; };
+  return {TextExtent(font, shown(parts.label)).cx, TextExtent(font, shown(parts.shortcut)).cx};
 }
 
 SIZE BitmapSize(HBITMAP bitmap) {
