@@ -28,8 +28,9 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return out;
 }
 
-const std::vector<std::string> kOpening = Join(
-    {{"WM_ENTERMENULOOP", "WM_SETCURSOR", "WM_INITMENU", "WM_INITMENUPOPUP"}, Repeat("WM_MEASUREITEM", 6), Repeat("WM_DRAWITEM", 6)});
+const std::vector<std::string> kOpening = Join({{"WM_ENTERMENULOOP", "WM_SETCURSOR", "WM_INITMENU", "WM_INITMENUPOPUP"},
+                                                Repeat("WM_MEASUREITEM", 6),
+                                                Repeat("WM_DRAWITEM", 6)});
 const std::vector<std::string> kClosing = {"WM_UNINITMENUPOPUP", "WM_MENUSELECT", "WM_EXITMENULOOP"};
 
 TEST_F(PopupProtocol, KeyboardChoiceFollowsWindowsOrder) {
@@ -95,11 +96,10 @@ TEST_F(PopupProtocol, NoNotifyLeavesOnlyTheDrawingProtocol) {
   PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 50, 50, 0, owner.hwnd(), nullptr), 100);
   owner.DispatchPosted();
-  EXPECT_EQ(owner.Names(),
-            Join({{"WM_ENTERMENULOOP", "WM_SETCURSOR"},
-                  Repeat("WM_MEASUREITEM", 2),
-                  Repeat("WM_DRAWITEM", 3),
-                  {"WM_EXITMENULOOP"}}));
+  EXPECT_EQ(owner.Names(), Join({{"WM_ENTERMENULOOP", "WM_SETCURSOR"},
+                                 Repeat("WM_MEASUREITEM", 2),
+                                 Repeat("WM_DRAWITEM", 3),
+                                 {"WM_EXITMENULOOP"}}));
   DestroyMenu(menu);
 }
 
