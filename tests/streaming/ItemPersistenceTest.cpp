@@ -427,4 +427,76 @@ TEST_F(PackageCorpus, AnInheritedFormChangesAndExtendsItsAncestorsMenu) {
     delete form;
   }
 }
+// A picture's data that is no picture is a bad value: the error handler may skip it, and the item
+// reads on; unhandled it stops the reading with the picture's error.
+TEST_F(ItemPersistence, BadPictureDataIsABadValueThatCanBeSkipped) {
+  for (const char* data : {"{050000000102}", "{050000000102030405}"}) {
+    SCOPED_TRACE(data);
+    const std::string text = std::string("object MenuForm: TMenuForm\n  object Menu1: TXEVMainMenu\n") +
+                             "    object File1: TXEVMenuItem\n      Caption = '&File'\n" +
+                             "      SubMenuDetails.Background.Data = " + data + "\n      Divider = True\n" +
+                             "    end\n  end\nend\n";
+    EXPECT_THROW(ReadForm(text), vcl::EInvalidGraphic);
+    TMenuForm* form = NewMenuForm();
+    vcl::TMemoryStream binary = StreamOfText(TextToBinary(text));
+    vcl::TReader reader(binary);
+    std::vector<vcl::String> errors;
+    reader.OnError = [&](vcl::TReader*, const vcl::String& Message, bool& Handled) {
+      errors.push_back(Message);
+      Handled = true;
+    };
+    reader.ReadRootComponent(form);
+    EXPECT_EQ(errors.size(), 1u);
+    TXEVMenuItem* item = MenuOf(form)->Items()->Items(0);
+    EXPECT_TRUE(item->SubMenuDetails()->Background()->Empty());
+    EXPECT_TRUE(item->Divider()) << "reading went on after the picture";
+  }
+}
+
+// A package form cut short anywhere fails with a read error that says where; nothing stays in
+// the loading state, and the menu the form held before keeps its items.
+TEST_F(ItemPersistence, ATruncatedFormFileFailsCleanlyAndKeepsWhatTheFormHeld) {
+  TMenuForm* source = NewMenuForm();
+  source->SetName("Source");
+  auto* menu = new TXEVMainMenu(source);
+  menu->SetName("Menu1");
+  TXEVMenuItem* file = NewItem(source, "File1", "&File");
+  menu->Items()->Add(file);
+  file->SubMenuDetails()->SetBarEnabled(true);
+  file->SubMenuDetails()->BarAsGradient()->SetActive(true);
+  file->SubMenuDetails()->Background()->SetSize(2, 2);
+  TXEVMenuItem* open = NewItem(source, "Open1", "&Open");
+  open->OnClick = vcl::TNotifyEvent(source, &TMenuForm::OpenClick);
+  open->AsBitmapItem()->Bitmap()->SetSize(2, 2);
+  file->Add(open);
+  vcl::TMemoryStream written;
+  vcl::TWriter writer(written);
+  writer.WriteRootComponent(source);
+  const std::string bytes = TextOfStream(written);
+
+  TMenuForm* form = NewMenuForm();
+  auto* kept = new TXEVPopupMenu(form);
+  kept->SetName("Kept");
+  kept->Items()->Add(NewItem(form, "KeptItem", "Kept"));
+  bool namedAProperty = false;
+  // From the signature on: shorter data is no form file at all.
+  for (std::size_t size = 4; size < bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    vcl::TMemoryStream stream = StreamOfText(bytes.substr(0, size));
+    try {
+      vcl::ReadComponentStream(stream, form);
+      ADD_FAILURE() << "read to the end";
+    } catch (const vcl::EReadError& e) {
+      EXPECT_NE(e.Message().find(" at byte "), std::string::npos) << e.Message();
+      namedAProperty |= e.Message().rfind("Error reading Open1.AsBitmapItem.Bitmap.Data: ", 0) == 0;
+    }
+    for (int i = 0; i < form->ComponentCount(); ++i)
+      EXPECT_FALSE(form->Components(i)->ComponentState().Contains(vcl::csLoading)) << form->Components(i)->Name();
+    ASSERT_EQ(kept->Items()->Count(), 1);
+    EXPECT_EQ(kept->Items()->Items(0)->Caption(), "Kept");
+    if (vcl::TComponent* partial = form->FindComponent("Menu1")) delete partial;
+  }
+  EXPECT_TRUE(namedAProperty) << "a cut inside a value names the value";
+}
+
 }  // namespace

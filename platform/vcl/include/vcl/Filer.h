@@ -13,9 +13,11 @@
 // the reader skip the offending value (an unknown property, a value of the wrong kind, a reference
 // that names nothing) or the offending component with all it holds (a class that is not
 // registered), and go on. Unhandled, they raise EReadError ("Error reading Menu1.Foo: Property Foo
-// does not exist") or EClassNotFound ("Class TFoo not found"). Damaged data (truncated, unknown
-// value types, absurd lengths) always raises EReadError with the byte offset; text that does not
-// parse raises EParserError with the line.
+// does not exist") or EClassNotFound ("Class TFoo not found"); a value a setter refuses raises
+// the setter's exception. Damaged data (truncated, unknown value types, absurd lengths) always
+// raises EReadError with the byte offset, and with the value it was met in ("Error reading
+// Menu1.Foo: Form data ends early at byte 40 ..."); text that does not parse raises EParserError
+// with the line.
 #include <cstdint>
 #include <vector>
 

@@ -118,8 +118,9 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
       throw EReadError(Format("Error reading %s.%s: %s", ComponentPath(Component), path, e.Message()));
     FStream.SetPosition(value_start);
     SkipValue();
-  } catch (const EReadError&) {
-    throw;  // damaged data cannot be skipped
+  } catch (const EReadError& e) {
+    // Damaged data cannot be skipped; the message says which value it was met in.
+    throw EReadError(Format("Error reading %s.%s: %s", ComponentPath(Component), path, e.Message()));
   } catch (const Exception& e) {
     // A setter refused the value.
     if (!Error(e.Message())) throw;
