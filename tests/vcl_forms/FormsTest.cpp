@@ -94,6 +94,32 @@ TEST_F(Forms, AnMDIChildLivesInTheFrameAndIsNeverActive) {
   EXPECT_FALSE(child->Active());
 }
 
+// Left, Top, Width and Height say where the window is, also when the system placed it.
+TEST_F(Forms, TheBoundsFollowTheWindowWhereverTheSystemPutsIt) {
+  TForm* frame = MakeForm();
+  frame->SetPosition(poScreenCenter);
+  frame->SetFormStyle(fsMDIForm);
+  frame->Show();
+  auto bounds = [](TWinControl* c) { return std::vector<int>{c->Left(), c->Top(), c->Width(), c->Height()}; };
+  EXPECT_EQ(bounds(frame), (std::vector<int>{(Screen->Width() - 300) / 2, (Screen->Height() - 200) / 2, 300, 200}));
+
+  win::ShowWindow(frame->Handle(), win::SW_MAXIMIZE);
+  win::RECT r{};
+  win::GetWindowRect(frame->Handle(), &r);
+  EXPECT_EQ(bounds(frame), (std::vector<int>{r.left, r.top, r.right - r.left, r.bottom - r.top}));
+
+  TForm* child = MakeForm();
+  child->SetFormStyle(fsMDIChild);
+  child->Show();
+  win::MoveWindow(child->Handle(), 7, 9, 150, 100, win::TRUE);
+  EXPECT_EQ(bounds(child), (std::vector<int>{7, 9, 150, 100})) << "in the frame's client area";
+  child->SetLeft(20);
+  win::GetWindowRect(child->Handle(), &r);
+  win::MapWindowPoints(nullptr, frame->Handle(), reinterpret_cast<win::LPPOINT>(&r), 2);
+  EXPECT_EQ(r.left, 20);
+  EXPECT_EQ(r.right - r.left, 150);
+}
+
 TEST_F(Forms, AnMDIChildNeedsAnMDIFrame) {
   MakeForm();
   TForm* form = MakeForm();

@@ -302,6 +302,7 @@ class TWinControl : public TControl {
   void MainWndProc(TMessage& Message);
   void RegisterWindowClass();
   void ForgetHandle();
+  void UpdateBounds();
   void WMPaint(TMessage& Message);
 
   win::HWND FHandle = nullptr;

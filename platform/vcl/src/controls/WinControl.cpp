@@ -169,6 +169,9 @@ void TWinControl::WndProc(TMessage& Message) {
       // WM_PAINT paints the background with the rest, so nothing flickers.
       Message.Result = 1;
       return;
+    case win::WM_WINDOWPOSCHANGED:
+      UpdateBounds();  // before the size and move messages that the default handling sends
+      break;
     case win::WM_SIZE:
       DefaultHandler(Message);
       Realign();

@@ -70,6 +70,21 @@ void TWinControl::CreateWnd() {
                            params.Y, params.Width, params.Height, params.WndParent, nullptr, nullptr, nullptr);
   CreationControl = nullptr;
   if (!wnd) throw EOutOfResources("Error creating window");
+  UpdateBounds();  // the window may have been placed elsewhere than asked (a centred form)
+}
+
+// The bounds follow the window wherever the system put it (centred, maximised, moved), in the
+// parent's client coordinates for a child window. A minimised window keeps the bounds it had.
+void TWinControl::UpdateBounds() {
+  if (!FHandle || win::IsIconic(FHandle)) return;
+  win::RECT r{};
+  win::GetWindowRect(FHandle, &r);
+  if (static_cast<win::DWORD>(win::GetWindowLongA(FHandle, win::GWL_STYLE)) & win::WS_CHILD)
+    win::MapWindowPoints(nullptr, win::GetParent(FHandle), reinterpret_cast<win::LPPOINT>(&r), 2);
+  FLeft = r.left;
+  FTop = r.top;
+  FWidth = r.right - r.left;
+  FHeight = r.bottom - r.top;
 }
 
 void TWinControl::CreateHandle() {
