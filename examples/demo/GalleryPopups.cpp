@@ -1,5 +1,6 @@
 // The gallery's two popup menus: one with a gradient side bar and caption over a tiled
-// background, one with a picture side bar, a centred background and raised selection.
+// background, one with a picture side bar, a centred background, raised selection and a bitmap
+// entry.
 #include <vcl/ShortCuts.h>
 
 #include "DemoSupport.h"
@@ -52,6 +53,10 @@ void BuildPicturePopup(TXEVPopupMenu* Popup) {
   AddItem(rotate, "90 degrees &left");
   AddItem(Popup->Items(), "&Mirror")->SetChecked(true);
   AddItem(Popup->Items(), "&Crop")->SetEnabled(false);
+  // A bitmap entry: the picture is the entry, its caption written over it.
+  TXEVMenuItem* thumbnail = AddItem(Popup->Items(), "&Thumbnail");
+  PaintStripes(thumbnail->AsBitmapItem()->Bitmap(), 110, 24, win::RGB(255, 250, 205), win::RGB(240, 200, 120));
+  thumbnail->AsBitmapItem()->SetCaptionOnTop(true);
   AddDivider(Popup->Items());
   AddItem(Popup->Items(), "&About this picture", 0, 7);
 }
