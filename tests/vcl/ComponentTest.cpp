@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <utility>
 #include <vector>
 
 #include <vcl/Classes.h>
@@ -43,6 +44,17 @@ class TWatcher : public TComponent {
 
   std::vector<TEvent>* Journal;
   TComponent* Watched = nullptr;
+};
+
+// Frees its victim, a component of the same owner, when it hears of a removal.
+class TCleaner : public TWatcher {
+  XEV_CLASS(TCleaner, TWatcher)
+  using TWatcher::TWatcher;
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TWatcher::Notification(AComponent, Operation);
+    if (Operation == opRemove && Victim) delete std::exchange(Victim, nullptr);
+  }
+  TComponent* Victim = nullptr;
 };
 
 class OwnershipTest : public ::testing::Test {
@@ -87,6 +99,24 @@ TEST_F(OwnershipTest, InsertionAndRemovalReachTheOwnerAndEveryOwnedComponent) {
   EXPECT_EQ(Journal, removed);
   EXPECT_EQ(Form->ComponentCount(), 1);
   EXPECT_EQ(Form->Components(0), a);
+}
+
+// A component that frees a sibling when it hears news must not make the owner skip anyone or
+// tell anyone twice, whether the sibling was told already or is still to be told.
+TEST_F(OwnershipTest, ASiblingFreedDuringTheNewsHidesNoOneElse) {
+  auto* subject = new TWatcher(Form.get(), "Subject", &Journal);
+  auto* a = new TWatcher(Form.get(), "A", &Journal);
+  auto* before = new TCleaner(Form.get(), "Before", &Journal);
+  new TWatcher(Form.get(), "B", &Journal);
+  auto* after = new TCleaner(Form.get(), "After", &Journal);
+  new TWatcher(Form.get(), "C", &Journal);
+  before->Victim = new TWatcher(Form.get(), "D", &Journal);
+  after->Victim = a;
+  Journal.clear();
+  delete subject;
+  for (const char* name : {"Before", "B", "After", "C", "Form"})
+    EXPECT_EQ(std::count(Journal.begin(), Journal.end(), TEvent{name, "Subject", opRemove}), 1) << name;
+  EXPECT_EQ(Form->ComponentCount(), 4);
 }
 
 TEST_F(OwnershipTest, FreeNotificationWorksAcrossOwnersBothWays) {

@@ -119,8 +119,15 @@ void TComponent::DestroyComponents() {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveNotification(AComponent);
-  // By index: a component that hears the news may free others of this owner.
-  for (std::size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Notification(AComponent, Operation);
+  // Last to first, as the class library walks. A component that hears the news may free others
+  // of this owner; the walk goes on below the one it just told, wherever that one now stands.
+  for (std::size_t i = FComponents.size(); i > 0;) {
+    TComponent* told = FComponents[--i];
+    told->Notification(AComponent, Operation);
+    if (i < FComponents.size() && FComponents[i] == told) continue;
+    auto place = std::find(FComponents.begin(), FComponents.end(), told);
+    i = place != FComponents.end() ? std::size_t(place - FComponents.begin()) : std::min(i, FComponents.size());
+  }
 }
 
 void TComponent::FreeNotification(TComponent* AComponent) {
