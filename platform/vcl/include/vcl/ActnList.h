@@ -66,7 +66,6 @@ class TBasicActionLink : public TObject {
 
  private:
   friend class TBasicAction;
-  class TCustomImageList;
 
   TBasicAction* FAction = nullptr;
   bool FActionFreed = false;
