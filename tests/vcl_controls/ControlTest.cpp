@@ -98,9 +98,9 @@ TEST_F(Controls, MouseAndKeyEventsReachTheControlUnderTheMouseOrWithTheFocus) {
   panel->SetFocus();
   Run("key Ctrl+A\nkey Q\n");
 
-  EXPECT_EQ(seen, (std::vector<std::string>{"panel down left at 100,60", "panel down left double at 100,60",
-                                            "panel dblclick", "label down right at 3,4", "key 17 ctrl",
-                                            "key 65 ctrl", "key 81"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"panel down left at 100,60", "panel down left double at 100,60", "panel dblclick",
+                                      "label down right at 3,4", "key 17 ctrl", "key 65 ctrl", "key 81"}));
 }
 
 // The label is dragged from its panel over a second panel, which accepts it only in its right
@@ -114,7 +114,9 @@ TEST_F(Controls, ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneTha
   std::vector<std::string> seen;
   target->OnDragOver = [&](TObject*, TObject* source, int x, int, TDragState state, bool& accept) {
     accept = source == label && x > 100;
-    seen.push_back(std::string(state == dsDragEnter ? "enter" : state == dsDragMove ? "move" : "leave") +
+    seen.push_back(std::string(state == dsDragEnter  ? "enter"
+                               : state == dsDragMove ? "move"
+                                                     : "leave") +
                    (accept ? " yes" : " no"));
   };
   TObject* dropped = nullptr;
