@@ -20,7 +20,9 @@ void BuildGradientPopup(TXEVPopupMenu* Popup) {
   look->SetBarColor(clNavy);
   look->BarAsGradient()->SetFadeToColor(clAqua);
   look->BarAsGradient()->SetActive(true);
-  PaintStripes(look->Background(), 16, 16, win::RGB(236, 236, 250), win::RGB(214, 214, 240));
+  // Tiles wider than the bar and the image column together: only tiles that reach the text area
+  // are drawn, and the first one then lies behind the images as well.
+  PaintStripes(look->Background(), 64, 16, win::RGB(236, 236, 250), win::RGB(214, 214, 240));
   look->SetBackgroundType(btTiled);
   AddItem(Popup->Items(), "Cu&t", ShortCut('X', {ssCtrl}), 3);
   AddItem(Popup->Items(), "&Copy", ShortCut('C', {ssCtrl}), 4);

@@ -212,8 +212,8 @@ class TXEVMenuItem : public vcl::TMenuItem {
   // comes out as Exception "Error drawing Menus".
   void DrawSideBar(win::HDC DC, const win::RECT& R);
   // Paints the submenu's colour and background bitmap onto Canvas, laid out over the whole
-  // submenu; tiles outside the area TopLeft .. BottomRight (the part of the entry right of
-  // the side bar) are skipped.
+  // submenu; tiles outside the text area TopLeft .. BottomRight are skipped (a tile that lies
+  // in the image column alone leaves the submenu colour there).
   void DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight);
 
   // Written by measuring, read by GetSubSize.

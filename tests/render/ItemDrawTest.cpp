@@ -107,9 +107,9 @@ TEST_F(ItemDraw, AnEntryAwayFromTheOriginPaintsAsAtTheOrigin) {
   }
 }
 
-// The background is laid out over the whole submenu: a tile left of the text area, in the
-// image column alone, shows there as well.
-TEST_F(ItemDraw, BackgroundTilesReachIntoTheImageColumn) {
+// The background is laid out over the whole submenu, but only the tiles that meet the text area
+// are drawn: one that lies in the image column alone leaves the submenu colour there.
+TEST_F(ItemDraw, BackgroundTilesThatMeetTheTextArea) {
   TXEVSubMenu* look = fParent->SubMenuDetails();
   look->SetEnabled(true);
   look->SetColor(clAqua);
@@ -120,9 +120,10 @@ TEST_F(ItemDraw, BackgroundTilesReachIntoTheImageColumn) {
   TXEVMenuItem* item = Add(fParent, "");
   Add(fParent, "Image")->SetImageIndex(0);
   const auto target = Paint(item, 0);
-  // The image column runs from 2 to 22, the text area from 22: the tile at 8 lies in the column
-  // alone.
-  for (int x = fRect.left; x < fRect.left + 30; ++x) EXPECT_EQ(Pixel(target.get(), x, fRect.top + 1), clRed) << x;
+  // The image column runs from 2 to 22, the text area from 22: the tiles at 0 and 8 lie in the
+  // column alone, the one at 16 reaches into the text area.
+  for (int x = fRect.left; x < fRect.left + 30; ++x)
+    EXPECT_EQ(Pixel(target.get(), x, fRect.top + 1), ColorToRGB(x < 16 ? clAqua : clRed)) << x;
 }
 
 TEST_F(ItemDraw, DividerLines) {

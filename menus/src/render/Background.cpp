@@ -44,7 +44,7 @@ void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint
       for (int row = 0; row <= rows; ++row) {
         const int x = w * column;
         const int y = h * row;
-        // Tiles that do not meet the given area cannot show in this entry.
+        // Only tiles that meet the text area are drawn.
         if (x + w > TopLeft.x && x < BottomRight.x && y + h > TopLeft.y && y < BottomRight.y)
           PlaceBitmap(Canvas, bitmap, x, y, transparent);
       }

@@ -75,10 +75,8 @@ void PaintSteps(TItemPaint& Paint) {
   canvas->Brush()->SetColor(vcl::clMenu);
   canvas->FillRect(Paint.R);
   LayOut(Paint);
-  // Tiles are skipped only where the bar covers them: a tile left of the text area still shows
-  // in the image column, beside and behind the images.
   if (Paint.Submenu->Enabled())
-    Paint.Item->DrawSubMenuBackground(canvas, vcl::TPoint(Paint.I.left, Paint.R.top),
+    Paint.Item->DrawSubMenuBackground(canvas, vcl::TPoint(Paint.I.right, Paint.R.top),
                                       vcl::TPoint(Paint.R.right, Paint.R.bottom));
   FillHighlight(Paint);
   if (Paint.Item->Divider()) PaintDivider(Paint);
