@@ -145,7 +145,6 @@ class TDataModule : public TComponent {
   XEV_CLASS(TDataModule, TComponent)
   explicit TDataModule(TComponent* AOwner);
   ~TDataModule() override;
-  TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
 };
 
