@@ -167,6 +167,53 @@ TEST_F(QueueTest, HooksChainNewestFirstAndSeeOnlyRemovedMessages) {
   EXPECT_EQ(msg.wParam, 1u);
 }
 
+// Three hooks, A oldest; C, the newest, may unhook itself or B while it runs, then passes the
+// message on with a handle that no longer names it (or none). As on Windows, the chain goes on
+// below C with the hooks that are still installed.
+enum class TNewestDoes { PassOn, UnhookItself, UnhookTheMiddle, PassOnWithoutHandle };
+TNewestDoes g_newest;
+HHOOK g_hooks[3];
+
+template <int Index>
+LRESULT CALLBACK LetterHook(int code, WPARAM wParam, LPARAM lParam) {
+  Chain() += char('A' + Index);
+  HHOOK self = g_hooks[Index];
+  if (Index == 2) {
+    switch (g_newest) {
+      case TNewestDoes::UnhookItself: UnhookWindowsHookEx(self); break;
+      case TNewestDoes::UnhookTheMiddle: UnhookWindowsHookEx(g_hooks[1]); break;
+      case TNewestDoes::PassOnWithoutHandle: self = nullptr; break;
+      case TNewestDoes::PassOn: break;
+    }
+  }
+  return CallNextHookEx(self, code, wParam, lParam);
+}
+
+TEST_F(QueueTest, TheChainGoesOnBelowTheRunningHookWhateverItUnhooks) {
+  struct TCase {
+    TNewestDoes Newest;
+    const char* First;
+    const char* Second;
+  };
+  for (const TCase& c : {TCase{TNewestDoes::PassOn, "CBA", "CBA"}, TCase{TNewestDoes::UnhookItself, "CBA", "BA"},
+                         TCase{TNewestDoes::UnhookTheMiddle, "CA", "CA"},
+                         TCase{TNewestDoes::PassOnWithoutHandle, "CBA", "CBA"}}) {
+    g_newest = c.Newest;
+    g_hooks[0] = Hook(LetterHook<0>);
+    g_hooks[1] = Hook(LetterHook<1>);
+    g_hooks[2] = Hook(LetterHook<2>);
+    MSG msg{};
+    for (const char* expected : {c.First, c.Second}) {
+      Chain().clear();
+      PostThreadMessageA(GetCurrentThreadId(), WM_USER, 0, 0);
+      ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), 1);
+      EXPECT_EQ(Chain(), expected) << int(c.Newest);
+    }
+    for (HHOOK h : hooks) UnhookWindowsHookEx(h);
+    hooks.clear();
+  }
+}
+
 TEST_F(QueueTest, OnlyThreadMessageHooksOfThisThreadAreAccepted) {
   EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, GetCurrentThreadId() + 1), nullptr);
   EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, 0), nullptr);

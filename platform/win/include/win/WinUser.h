@@ -728,6 +728,8 @@ LONG WINAPI GetMessageTime();
 // Only WH_GETMESSAGE hooks of the calling thread (module 0) are supported; others fail (0).
 HHOOK WINAPI SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId);
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook);
+// Passes the message on to the next older hook still installed below the one that runs now;
+// as on Windows, the handle given is not used.
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
 // ---- Activation, focus, input state ------------------------------------------------------

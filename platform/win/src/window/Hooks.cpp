@@ -17,6 +17,7 @@ namespace {
 
 struct Hook {
   HOOKPROC proc = nullptr;
+  unsigned long long order = 0;  // install order: older hooks have smaller numbers
 };
 
 HandleTable<Hook>& Table() {
@@ -30,29 +31,37 @@ std::vector<HHOOK>& Chain() {
   return chain;
 }
 
+// The install numbers of the hooks running now, innermost last. CallNextHookEx goes on below
+// the innermost, whatever handle it is given, so a hook that unhooks itself (or another) while
+// it runs still passes the message to the older hooks that remain.
+std::vector<unsigned long long>& Running() {
+  static std::vector<unsigned long long> running;
+  return running;
+}
+
 Hook* Find(HHOOK hook) { return Table().Find(reinterpret_cast<std::uintptr_t>(hook)); }
 
-// The hook to call after `after` (the newest when `after` is null); null at the end.
-HHOOK NextInChain(HHOOK after) {
+// The newest installed hook older than `below`.
+HHOOK NextBelow(unsigned long long below) {
   const std::vector<HHOOK>& chain = Chain();
-  auto it = chain.rbegin();
-  if (after) {
-    it = std::find(chain.rbegin(), chain.rend(), after);
-    if (it == chain.rend()) return nullptr;
-    ++it;
-  }
+  auto it = std::find_if(chain.rbegin(), chain.rend(), [below](HHOOK h) { return Find(h)->order < below; });
   return it == chain.rend() ? nullptr : *it;
 }
 
 LRESULT CallFrom(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
   Hook* h = Find(hook);
-  return h ? h->proc(code, wParam, lParam) : 0;
+  if (!h) return 0;
+  struct TRunning {
+    explicit TRunning(unsigned long long order) { Running().push_back(order); }
+    ~TRunning() { Running().pop_back(); }
+  } running(h->order);
+  return h->proc(code, wParam, lParam);
 }
 
 }  // namespace
 
 void RunGetMessageHooks(MSG* msg) {
-  if (HHOOK first = NextInChain(nullptr)) CallFrom(first, HC_ACTION, PM_REMOVE, reinterpret_cast<LPARAM>(msg));
+  if (HHOOK first = NextBelow(~0ull)) CallFrom(first, HC_ACTION, PM_REMOVE, reinterpret_cast<LPARAM>(msg));
 }
 
 }  // namespace detail
@@ -60,8 +69,10 @@ void RunGetMessageHooks(MSG* msg) {
 HHOOK WINAPI SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE, DWORD threadId) {
   // Only thread hooks of the calling thread: a system-wide hook would need a module.
   if (idHook != WH_GETMESSAGE || !proc || threadId != GetCurrentThreadId()) return nullptr;
+  static unsigned long long installed = 0;
   auto hook = std::make_unique<detail::Hook>();
   hook->proc = proc;
+  hook->order = ++installed;
   HHOOK handle = reinterpret_cast<HHOOK>(detail::Table().Add(std::move(hook)));
   if (handle) detail::Chain().push_back(handle);
   return handle;
@@ -74,8 +85,10 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook) {
   return TRUE;
 }
 
-LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
-  HHOOK next = hook ? detail::NextInChain(hook) : nullptr;
+// As on Windows, the handle is not what decides: the chain goes on below the hook that runs.
+LRESULT WINAPI CallNextHookEx(HHOOK, int code, WPARAM wParam, LPARAM lParam) {
+  const std::vector<unsigned long long>& running = detail::Running();
+  HHOOK next = running.empty() ? nullptr : detail::NextBelow(running.back());
   return next ? detail::CallFrom(next, code, wParam, lParam) : 0;
 }
 
