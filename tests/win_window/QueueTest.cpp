@@ -180,10 +180,17 @@ LRESULT CALLBACK LetterHook(int code, WPARAM wParam, LPARAM lParam) {
   HHOOK self = g_hooks[Index];
   if (Index == 2) {
     switch (g_newest) {
-      case TNewestDoes::UnhookItself: UnhookWindowsHookEx(self); break;
-      case TNewestDoes::UnhookTheMiddle: UnhookWindowsHookEx(g_hooks[1]); break;
-      case TNewestDoes::PassOnWithoutHandle: self = nullptr; break;
-      case TNewestDoes::PassOn: break;
+      case TNewestDoes::UnhookItself:
+        UnhookWindowsHookEx(self);
+        break;
+      case TNewestDoes::UnhookTheMiddle:
+        UnhookWindowsHookEx(g_hooks[1]);
+        break;
+      case TNewestDoes::PassOnWithoutHandle:
+        self = nullptr;
+        break;
+      case TNewestDoes::PassOn:
+        break;
     }
   }
   return CallNextHookEx(self, code, wParam, lParam);
@@ -195,9 +202,9 @@ TEST_F(QueueTest, TheChainGoesOnBelowTheRunningHookWhateverItUnhooks) {
     const char* First;
     const char* Second;
   };
-  for (const TCase& c : {TCase{TNewestDoes::PassOn, "CBA", "CBA"}, TCase{TNewestDoes::UnhookItself, "CBA", "BA"},
-                         TCase{TNewestDoes::UnhookTheMiddle, "CA", "CA"},
-                         TCase{TNewestDoes::PassOnWithoutHandle, "CBA", "CBA"}}) {
+  for (const TCase& c :
+       {TCase{TNewestDoes::PassOn, "CBA", "CBA"}, TCase{TNewestDoes::UnhookItself, "CBA", "BA"},
+        TCase{TNewestDoes::UnhookTheMiddle, "CA", "CA"}, TCase{TNewestDoes::PassOnWithoutHandle, "CBA", "CBA"}}) {
     g_newest = c.Newest;
     g_hooks[0] = Hook(LetterHook<0>);
     g_hooks[1] = Hook(LetterHook<1>);
