@@ -228,12 +228,14 @@ TEST_F(ComponentStreaming, InheritedComponentsAreTheRootsOwn) {
   EXPECT_EQ(root.ComponentCount(), 1);
 
   // Inherited items keep their ancestor's places; new ones join at the end.
-  Read("object Root: TComponent\n  object M: TPopupMenu\n    object A: TMenuItem\n    end\n"
-       "    object B: TMenuItem\n    end\n  end\nend\n",
-       &root);
-  Read("inherited Root: TComponent\n  inherited M: TPopupMenu\n    inherited A: TMenuItem\n      Caption = 'X'\n"
-       "    end\n    object C: TMenuItem\n    end\n  end\nend\n",
-       &root);
+  Read(
+      "object Root: TComponent\n  object M: TPopupMenu\n    object A: TMenuItem\n    end\n"
+      "    object B: TMenuItem\n    end\n  end\nend\n",
+      &root);
+  Read(
+      "inherited Root: TComponent\n  inherited M: TPopupMenu\n    inherited A: TMenuItem\n      Caption = 'X'\n"
+      "    end\n    object C: TMenuItem\n    end\n  end\nend\n",
+      &root);
   vcl::TMenuItem* items = vcl::As<vcl::TPopupMenu>(root.FindComponent("M"))->Items();
   ASSERT_EQ(items->Count(), 3);
   EXPECT_EQ(items->Items(0)->Caption(), "X");

@@ -35,8 +35,7 @@ win::WORD NativePosition(const TXEVMenuItem* Item, win::HMENU Menu) {
     win::MENUITEMINFOA info{};
     info.cbSize = sizeof info;
     info.fMask = win::MIIM_ID;
-    if (win::GetMenuItemInfoA(Menu, static_cast<win::UINT>(position), win::TRUE, &info) &&
-        info.wID == Item->Command())
+    if (win::GetMenuItemInfoA(Menu, static_cast<win::UINT>(position), win::TRUE, &info) && info.wID == Item->Command())
       return static_cast<win::WORD>(position);
   }
   return static_cast<win::WORD>(Item->MenuIndex());
