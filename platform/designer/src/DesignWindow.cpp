@@ -6,7 +6,7 @@ using namespace vcl;
 
 // Turns the designer's notices into the window's virtual calls; a member rather than a base so
 // that the window's own names (SelectionChanged) stay free of the listener's.
-class TDesignWindow::TListener : public IDesignNotification {
+class TDesignWindow::TListener final : public IDesignNotification {
  public:
   explicit TListener(TDesignWindow& Window) : FWindow(Window) {}
   void ItemDeleted(IFormDesigner*, IPersistent* AItem) override { FWindow.ComponentDeleted(AItem); }

@@ -63,7 +63,7 @@ class IFormDesigner {
   ~IFormDesigner() = default;
 };
 
-class TFormDesigner : public IFormDesigner, public vcl::IDesignerHook {
+class TFormDesigner final : public IFormDesigner, public vcl::IDesignerHook {
  public:
   // Puts Form (and what it owns) into the designing state and attaches to it; raises EDesignError
   // for no form or a form that already has a designer.
