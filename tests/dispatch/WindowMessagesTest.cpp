@@ -78,3 +78,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuCursor,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Through the road: the menu manager tells the window of menu mode as the menu opens, so the
+// component's cursor is up while the menu is tracked (seen here as a submenu opens).
+TEST_F(DispatchTest, APoppedUpMenuShowsItsCursorWhileItIsOpen) {
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  TXEVMenuItem* more = Add(popup->Items(), "More");
+  Add(more, "Inner");
+  popup->SetCursor(vcl::crHandPoint);
+  win::HCURSOR seen = nullptr;
+  more->OnClick = [&](vcl::TObject*) { seen = win::GetCursor(); };
+  win::SetCursor(nullptr);
+  Popup(popup, "key Down\nkey Right\nkey Escape\nkey Escape");
+  EXPECT_EQ(seen, vcl::Screen->Cursors(vcl::crHandPoint));
+}
+
+}  // namespace
