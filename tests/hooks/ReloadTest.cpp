@@ -60,6 +60,26 @@ TEST_F(Reload, ARecreatedWindowGetsItsBarAndItsHooksBack) {
   EXPECT_EQ(own.Count(kProbe), 1);
 }
 
+// The old window takes its bar and system menu with it; the reload builds new ones, so that
+// re-creating the window again and again uses up nothing.
+TEST_F(Reload, RecreatingTheWindowAgainAndAgainLeaksNoMenus) {
+  new TXEVFormMenu(fForm);
+  const auto inUse = [] {
+    const win::HANDLE process = win::GetCurrentProcess();
+    return std::pair(win::GetGuiResources(process, win::GR_USEROBJECTS),
+                     win::GetGuiResources(process, win::GR_GDIOBJECTS));
+  };
+  fForm->RecreateWnd();
+  Application->ProcessMessages();
+  const auto before = inUse();
+  for (int round = 0; round < 5; ++round) {
+    fForm->RecreateWnd();
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(inUse(), before);
+  EXPECT_EQ(win::GetMenuItemCount(win::GetMenu(fForm->Handle())), 3);
+}
+
 TEST_F(Reload, AWindowThatGoesWithItsControlPostsNoReload) {
   delete fForm;
   EXPECT_FALSE(ReloadPending());
