@@ -69,7 +69,7 @@ TEST_F(MainMenuPopupTest, ShowsTheTopLevelVerticallyAndGivesTheBarBack) {
 }
 
 // With every menu handle in use the temporary menu cannot be made: the error is raised and the
-// root keeps no menu.
+// root keeps its bar.
 TEST_F(MainMenuPopupTest, NoTemporaryMenuRaisesOutOfResources) {
   const win::HMENU barMenu = bar->Items()->Handle();
   std::vector<win::HMENU> hoard;
@@ -88,10 +88,10 @@ TEST_F(MainMenuPopupTest, NoTemporaryMenuRaisesOutOfResources) {
     EXPECT_EQ(e.Message(), "Out of system resources");
   }
   EXPECT_EQ(popups, 1);
-  EXPECT_EQ(bar->Items()->Handle(), nullptr);
+  EXPECT_EQ(bar->Items()->Handle(), barMenu);
+  EXPECT_EQ(win::GetMenu(bar->WindowHandle()), barMenu);
 
   for (win::HMENU menu : hoard) win::DestroyMenu(menu);
-  bar->Items()->SetHandle(barMenu);
 }
 
 }  // namespace

@@ -29,12 +29,25 @@ void TXEVMenu::Popup(int X, int Y) {
   FItems->SetHandle(win::CreatePopupMenu());
   SendMenuChanged(FWindowHandle);
   const win::HMENU popup = FItems->Handle();
-  if (!popup) RaiseMenuError(SOutOfResources);
-  FItems->PopulateMenu();
-  win::TrackPopupMenu(popup, flags, X, Y, 0, FWindowHandle, nullptr);
-  FItems->SetHandle(bar);
-  while (win::GetMenuItemCount(popup) > 0) win::RemoveMenu(popup, 0, win::MF_BYPOSITION);
-  win::DestroyMenu(popup);
+  if (!popup) {
+    FItems->SetHandle(bar);  // the bar stays the root's, so that it is still kept up and freed
+    RaiseMenuError(SOutOfResources);
+  }
+  // Also when building the popup fails: the bar goes back to the root, and the temporary menu
+  // is emptied first, since the submenus in it are the bar's.
+  const auto giveBack = [&] {
+    FItems->SetHandle(bar);
+    while (win::GetMenuItemCount(popup) > 0) win::RemoveMenu(popup, 0, win::MF_BYPOSITION);
+    win::DestroyMenu(popup);
+  };
+  try {
+    FItems->PopulateMenu();
+    win::TrackPopupMenu(popup, flags, X, Y, 0, FWindowHandle, nullptr);
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  giveBack();
 }
 
 win::HMENU TXEVMenu::GetHandle() { return FItems->GetHandle(); }
