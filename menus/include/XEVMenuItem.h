@@ -235,6 +235,8 @@ class TXEVMenuItem : public vcl::TMenuItem {
   void DestroyDetachedMenus();
   // Puts Item into the list at Index and links it to this item, without any check.
   void Attach(int Index, TXEVMenuItem* Item);
+  // Whether a change of the child list must rebuild native entries.
+  bool ShowsEntries() const;
   bool IsRootItem() const;
   vcl::String EntryText() const;
 

@@ -142,4 +142,35 @@ TEST_F(GroupMerge, DestroyingAMergedItemUndoesTheMerge) {
   EXPECT_EQ(win::GetMenuItemCount(host->Handle()), 1);
 }
 
+// A host inside a menu that is being freed has lost its handle before it goes; its guest must
+// still not keep naming it.
+TEST_F(GroupMerge, AHostFreedWithItsParentReleasesItsGuest) {
+  TXEVMenuItem* top = NewParent({0});
+  TXEVMenuItem* host = top->Items(0);
+  TXEVMenuItem* guest = NewParent({1});
+  host->MergeWith(guest);
+  top->GetHandle();
+  delete top;
+  EXPECT_EQ(guest->MergedWith(), nullptr);
+  guest->Items(0)->SetCaption("rebuilds no freed host");
+}
+
+// A guest shows in one host at a time: merging it into a second host takes it from the first,
+// which would otherwise go on walking it after it is freed.
+TEST_F(GroupMerge, MergingAGuestIntoASecondHostTakesItFromTheFirst) {
+  TXEVMenuItem* first = NewParent({0});
+  TXEVMenuItem* second = NewParent({0});
+  TXEVMenuItem* guest = NewParent({1});
+  first->MergeWith(guest);
+  second->MergeWith(guest);
+  EXPECT_EQ(first->Merged(), nullptr);
+  EXPECT_EQ(win::GetMenuItemCount(first->Handle()), 1);
+  EXPECT_EQ(second->Merged(), guest);
+  EXPECT_EQ(guest->MergedWith(), second);
+  EXPECT_EQ(win::GetMenuItemCount(second->Handle()), 2);
+  delete guest;
+  EXPECT_EQ(second->Merged(), nullptr);
+  EXPECT_EQ(win::GetMenuItemCount(second->Handle()), 1);
+}
+
 }  // namespace

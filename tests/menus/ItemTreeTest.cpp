@@ -134,6 +134,18 @@ TEST_F(ItemTree, MovingAgainstABrokenGroupOrderKeepsTheItem) {
   EXPECT_EQ(parent->Count(), 4);
 }
 
+// The failed move may have raised the item to the group in front of its new place; it goes back
+// with its own group, so that it does not now outrank the children behind its old place.
+TEST_F(ItemTree, AFailedMoveKeepsTheItemsGroup) {
+  TXEVMenuItem* parent = NewParent({9, 9, 9, 9, 9});
+  const std::vector<int> broken{9, 3, 5, 0, 0};  // lowered after insertion
+  for (int i = 0; i < 5; ++i) parent->Items(i)->SetGroupIndex(static_cast<vcl::Byte>(broken[i]));
+  TXEVMenuItem* moved = parent->Items(3);
+  EXPECT_THROW(moved->SetMenuIndex(2), EXEVMenuError);
+  EXPECT_EQ(moved->MenuIndex(), 3);
+  EXPECT_EQ(Groups(parent), broken);
+}
+
 TEST_F(ItemTree, DefaultIsExclusiveAndSilentForTheSiblings) {
   TXEVMenuItem* parent = NewParent({0, 0, 0});
   parent->Items(0)->SetDefault(true);

@@ -220,10 +220,14 @@ TEST_F(NativeMenu, ChangesInsideAMergedItemRebuildTheHost) {
   AddEntry("own");
   host->MergeWith(guest);
   ASSERT_EQ(win::GetMenuItemCount(host->Handle()), 2);
-  guest->Add(NewItem("", 2));
-  guest->Items(1)->SetCaption("changed");
+  guest->Add(NewItem("", 2));  // a new entry shows at once
   EXPECT_EQ(win::GetMenuItemCount(host->Handle()), 3);
   EXPECT_EQ(EntryAt(host->Handle(), 2).id, guest->Items(1)->Command());
+  guest->Items(1)->SetCaption("changed");
+  EXPECT_EQ(win::GetMenuItemCount(host->Handle()), 3);
+  delete guest->Items(0);  // and a freed one goes at once
+  ASSERT_EQ(win::GetMenuItemCount(host->Handle()), 2);
+  EXPECT_EQ(EntryAt(host->Handle(), 1).id, guest->Items(0)->Command());
   EXPECT_EQ(guest->Handle(), nullptr);  // the guest never built a menu of its own
 }
 

@@ -23,6 +23,12 @@ TXEVMenuItem::~TXEVMenuItem() {
   // (and later walking) the children of a freed item.
   if (FMergedWith && FMergedWith->FMerged == this) FMergedWith->MergeWith(nullptr);
   FMergedWith = nullptr;
+  // A host whose handle was forgotten by an ancestor's destruction has no native menu left to
+  // rebuild, but its guest must not go on naming it.
+  if (FMerged && !FHandle) {
+    FMerged->FMergedWith = nullptr;
+    FMerged = nullptr;
+  }
   // The item's own settings go, also when a popup menu forgot to restore them.
   FOwnSubMenuDetails->OnChange = nullptr;
   FOwnSubMenuDetails.reset();

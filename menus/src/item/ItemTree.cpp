@@ -9,6 +9,10 @@ void TXEVMenuItem::Attach(int Index, TXEVMenuItem* Item) {
   Item->OnChange = TXEVMenuChangeEvent(this, &TXEVMenuItem::SubItemChanged);
 }
 
+// The children's entries live in the item's own native menu, or in its host's while it is
+// merged (whether or not it ever built a menu of its own).
+bool TXEVMenuItem::ShowsEntries() const { return FHandle || FMergedWith; }
+
 void TXEVMenuItem::Insert(int Index, TXEVMenuItem* Item) {
   if (Item->FParent) RaiseMenuError(SMenuReinserted);
   if (!FItems) FItems = std::make_unique<vcl::TList<TXEVMenuItem>>();
@@ -18,7 +22,7 @@ void TXEVMenuItem::Insert(int Index, TXEVMenuItem* Item) {
   }
   VerifyGroupIndex(Index, Item->GroupIndex());
   Attach(Index, Item);
-  if (FHandle) RebuildHandle();
+  if (ShowsEntries()) RebuildHandle();
   MenuChanged(Count() == 1);
 }
 
@@ -34,7 +38,7 @@ void TXEVMenuItem::Delete(int Index) {
   FItems->Delete(Index);
   child->FParent = nullptr;
   child->OnChange = nullptr;
-  if (FHandle) RebuildHandle();
+  if (ShowsEntries()) RebuildHandle();
   MenuChanged(Count() == 0);
 }
 
@@ -64,14 +68,17 @@ void TXEVMenuItem::SetMenuIndex(int Value) {
   if (Value > last) Value = last;
   const int current = MenuIndex();
   if (Value == current) return;
+  const vcl::Byte group = GroupIndex();
   parent->Remove(this);
   try {
     parent->Insert(Value, this);
   } catch (...) {
     // The group order of the list was broken by a group index lowered after insertion, so the
-    // item cannot go to its new place; it goes back to its old one rather than being lost.
+    // item cannot go to its new place; it goes back to its old one, with its own group, rather
+    // than being lost.
+    SetGroupIndex(group);
     parent->Attach(current, this);
-    if (parent->FHandle) parent->RebuildHandle();
+    if (parent->ShowsEntries()) parent->RebuildHandle();
     throw;
   }
 }
