@@ -33,6 +33,7 @@ TEST_F(DispatchTest, FindItemSearchesWhatTheMenuShows) {
   EXPECT_EQ(bar->FindItem(bar->Items()->Command(), fkCommand), nullptr) << "the root is never compared";
   EXPECT_EQ(bar->FindItem(reinterpret_cast<win::UINT_PTR>(bar->Items()->Handle()), fkHandle), nullptr);
   EXPECT_EQ(bar->FindItem(0, fkHandle), nullptr) << "no item is found for no menu";
+  EXPECT_EQ(bar->FindItem(0, fkShortCut), nullptr) << "nor for no shortcut";
   EXPECT_EQ(bar->FindItem(0x10000 + open->Command(), fkCommand), nullptr);
 
   bar->Items()->MergeWith(nullptr);

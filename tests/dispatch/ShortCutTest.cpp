@@ -46,6 +46,57 @@ INSTANTIATE_TEST_SUITE_P(
             "InADisabledSubmenu", vcl::ShortCut('K', {ssCtrl}), "key Ctrl+K", false, {"popup", "&File"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A key press of no key (virtual key 0, as some input methods and remote tools send) is no
+// shortcut, though most items carry none.
+TEST_F(DispatchTest, AKeyOfNoKeyClicksNothing) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* bar = new TXEVMainMenu(form);
+  Add(Add(bar->Items(), "&File"), "&Item", vcl::ShortCut('K', {ssCtrl}));
+  win::PostMessageA(form->Handle(), win::WM_KEYDOWN, 0, 0);
+  Application->ProcessMessages();
+  EXPECT_TRUE(fLog.empty());
+  EXPECT_EQ(queue.Blanked(), 0);
+}
+
+// The menus of the form are asked in their order; the first that takes the key ends the offer.
+TEST_F(DispatchTest, TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer) {
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  auto* bar = new TXEVMainMenu(form);
+  Add(Add(bar->Items(), "&File"), "&Bar item", vcl::ShortCut('K', {ssCtrl}));
+  Add(popup->Items(), "&Popup item", vcl::ShortCut('K', {ssCtrl}));
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, std::vector<std::string>{"&Popup item"});
+}
+
+// Every item on the way updates the actions of the items below it before they are looked at,
+// so an item its action's update disables is not run; the key is still the menu's.
+TEST_F(DispatchTest, AShortCutUpdatesTheActionsOnItsWay) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* list = new TActionList(form);
+  auto* action = new TAction(form);
+  action->SetActionList(list);
+  action->SetCaption("&Paste");
+  action->SetShortCut(vcl::ShortCut('V', {ssCtrl}));
+  int updates = 0;
+  action->OnUpdate = [&](TObject* Sender) {
+    ++updates;
+    As<TAction>(Sender)->SetEnabled(false);
+  };
+  auto* bar = new TXEVMainMenu(form);
+  TXEVMenuItem* paste = Add(Add(bar->Items(), "&Edit"), "Paste");
+  paste->SetAction(action);
+  paste->OnClick = [this](TObject*) { fLog.push_back("Paste"); };  // runs whatever the action says
+  ASSERT_TRUE(paste->Enabled());
+  Press("key Ctrl+V");
+  EXPECT_GE(updates, 1);
+  EXPECT_FALSE(paste->Enabled());
+  EXPECT_EQ(fLog, std::vector<std::string>{"&Edit"});
+  EXPECT_EQ(queue.Blanked(), 1);
+}
+
 // A click that takes the shortcut from its item has the key looked up again.
 TEST_F(DispatchTest, AClickThatMovesTheShortCutHasTheKeyLookedUpAgain) {
   QueueWatch queue;

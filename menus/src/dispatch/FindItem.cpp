@@ -13,7 +13,9 @@ bool Matches(const TXEVMenuItem* Item, win::UINT_PTR Value, TXEVFindItemKind Kin
       // messages carry for none, such as the closing WM_MENUSELECT.
       return Value != 0 && Value == reinterpret_cast<win::UINT_PTR>(Item->Handle());
     case fkShortCut:
-      return Value == Item->ShortCut();
+      // 0 is "no shortcut": a key message of virtual key 0 must not click the items that have
+      // none.
+      return Value != 0 && Value == Item->ShortCut();
   }
   return false;
 }
