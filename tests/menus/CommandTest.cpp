@@ -20,6 +20,22 @@ TEST_F(Commands, PoolHandsOutTheLowestFreeIdentifier) {
   EXPECT_EQ(NewItem()->Command(), 3);
 }
 
+// Identifiers are 16 bits wide: with all of them taken an item cannot be made.
+TEST_F(Commands, NoItemWithoutAFreeIdentifier) {
+  NewItem();  // takes 0
+  for (int id = 1; id <= 0xFFFF; ++id) CommandIdPool->SetBits(id, true);
+  const int owned = fOwner->ComponentCount();
+  try {
+    NewItem();
+    ADD_FAILURE() << "no exception";
+  } catch (const EXEVMenuError& e) {
+    EXPECT_EQ(e.Message(), "Out of system resources");
+  }
+  EXPECT_EQ(fOwner->ComponentCount(), owned);
+  ReleaseCommandId(0x1234);
+  EXPECT_EQ(NewItem()->Command(), 0x1234);
+}
+
 TEST_F(Commands, ItemsNeedTheLoadedPackage) {
   TearDown();
   EXPECT_THROW(new TXEVMenuItem(nullptr), vcl::EInvalidOperation);

@@ -174,9 +174,11 @@ TEST_F(ItemTree, DestructionUnlinksFromTheParentAndFreesTheChildren) {
   TXEVMenuItem* child = parent->Items(0);
   child->Add(NewItem("grandchild"));
   const int owned = fOwner->ComponentCount();
+  BarBitmapOwner = child;
   delete child;
   EXPECT_EQ(parent->Count(), 1);
   EXPECT_EQ(fOwner->ComponentCount(), owned - 2);
+  EXPECT_EQ(BarBitmapOwner, nullptr);  // the side-bar cache takes no later item here for its owner
 }
 
 TEST_F(ItemTree, ParentComponentAndMenu) {

@@ -123,6 +123,22 @@ TEST_F(NativeMenu, EntryText) {
   EXPECT_EQ(TextAt(bar->GetHandle(), 0), "&File");  // the bar shows captions alone
 }
 
+TEST_F(NativeMenu, NoNativeMenuLeft) {
+  TXEVMenuItem* parent = NewParent({0});
+  std::vector<win::HMENU> hoard;
+  while (win::HMENU menu = win::CreateMenu()) hoard.push_back(menu);
+  try {
+    parent->GetHandle();
+    ADD_FAILURE() << "no exception";
+  } catch (const EXEVMenuError& e) {
+    EXPECT_EQ(e.Message(), "Out of system resources");
+  }
+  EXPECT_EQ(parent->Handle(), nullptr);
+  for (win::HMENU menu : hoard) win::DestroyMenu(menu);
+  ASSERT_EQ(win::GetMenuItemCount(parent->GetHandle()), 1);
+  EXPECT_EQ(EntryAt(parent->Handle(), 0).id, parent->Items(0)->Command());
+}
+
 TEST_F(NativeMenu, HiddenChildrenHaveNoEntry) {
   AddEntry("a");
   AddEntry("b")->SetVisible(false);
