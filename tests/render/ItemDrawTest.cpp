@@ -124,6 +124,21 @@ TEST_F(ItemDraw, BackgroundTilesThatMeetTheTextArea) {
   // column alone, the one at 16 reaches into the text area.
   for (int x = fRect.left; x < fRect.left + 30; ++x)
     EXPECT_EQ(Pixel(target.get(), x, fRect.top + 1), ColorToRGB(x < 16 ? clAqua : clRed)) << x;
+
+  // On a menu bar the text area is the whole entry: the tiles at its left are drawn as well.
+  auto* bar = new TXEVMainMenu(fForm);
+  TXEVSubMenu* barLook = bar->Items()->SubMenuDetails();
+  barLook->SetEnabled(true);
+  barLook->SetColor(clAqua);
+  barLook->SetBackground(tile.get());
+  barLook->SetBackgroundType(btTiled);
+  TXEVMenuItem* file = Add(bar->Items(), "File");
+  const win::MEASUREITEMSTRUCT size = Measure(file);
+  const win::RECT entry{0, 0, static_cast<int>(size.itemWidth), static_cast<int>(size.itemHeight)};
+  const auto strip = SolidBitmap(entry.right, entry.bottom, kPoison);
+  Draw(file, strip->Canvas()->Handle(), entry);
+  EXPECT_EQ(Pixel(strip.get(), 1, 1), clRed);
+  EXPECT_EQ(Pixel(strip.get(), 9, 1), clRed);
 }
 
 TEST_F(ItemDraw, DividerLines) {
@@ -166,6 +181,26 @@ TEST_F(ItemDraw, DividerLines) {
   EXPECT_NE(Pixel(target.get(), cx - half - 1, cy), shadow);
   EXPECT_EQ(Pixel(target.get(), cx + half + 1, cy), shadow);
   EXPECT_GT(Count(target.get(), fPopup->DividerFont()->Color(), fRect.left), 10);
+
+  // A divider with an image: the band starts after the image column, the image is drawn and the
+  // caption only in the band's centre (a long sibling makes the band wide).
+  fPopup->SetImages(NewImages(1));
+  fPopup->DividerFont()->SetColor(clPurple);
+  Add(fParent, "An entry much wider than the divider's caption");
+  TXEVMenuItem* imaged = Add(fParent, "Pictures");
+  imaged->SetDivider(true);
+  imaged->SetImageIndex(0);
+  target = Paint(imaged, 0);
+  const int textLeft = fRect.left - 1 + 16 + 4;
+  cy = fRect.top + (fRect.bottom - fRect.top) / 2;
+  EXPECT_EQ(Pixel(target.get(), textLeft, cy), shadow);
+  EXPECT_EQ(Pixel(target.get(), textLeft - 1, cy), ColorToRGB(clMenu));
+  EXPECT_EQ(Pixel(target.get(), fRect.left + 1 + 8, cy), clBlue);
+  int ink = 0;
+  for (int y = fRect.top; y < fRect.bottom; ++y)
+    for (int x = textLeft; x < textLeft + 20; ++x) ink += Pixel(target.get(), x, y) == ColorToRGB(clPurple);
+  EXPECT_EQ(ink, 0);
+  EXPECT_GT(Count(target.get(), clPurple, textLeft), 10);
 }
 
 TEST_F(ItemDraw, SelectionFills) {
@@ -233,6 +268,21 @@ TEST_F(ItemDraw, RaisedAndSunkenFrames) {
   fPopup->SetSelectType(selNormal);
   const auto flat = Paint(item, kSelected);
   EXPECT_EQ(Pixel(flat.get(), fRect.right - 1, fRect.top), clRed);
+
+  // With an image shown the frame starts at the text area (one pixel left of the entry, 16 + 4
+  // on); an entry whose state chooses no image is framed with its image column.
+  fPopup->SetSelectType(selRaised);
+  fPopup->SetImages(NewImages(1));
+  item->SetImageIndex(0);
+  const int textLeft = fRect.left - 1 + 16 + 4;
+  auto framed = Paint(item, kSelected);
+  const int middle = fRect.top + (fRect.bottom - fRect.top) / 2;
+  EXPECT_EQ(Pixel(framed.get(), textLeft, middle), highlight);
+  item->SetImageIndex(-1);
+  item->SetCheckedIndex(0);
+  framed = Paint(item, kSelected);
+  EXPECT_EQ(Pixel(framed.get(), fRect.left + 5, fRect.top), highlight);
+  EXPECT_EQ(Pixel(framed.get(), textLeft, middle), clRed);
 }
 
 TEST_F(ItemDraw, ImageChosenByTheState) {

@@ -75,8 +75,9 @@ void PaintSteps(TItemPaint& Paint) {
   canvas->Brush()->SetColor(vcl::clMenu);
   canvas->FillRect(Paint.R);
   LayOut(Paint);
+  // The points bound the text area, which on a menu bar is the whole entry.
   if (Paint.Submenu->Enabled())
-    Paint.Item->DrawSubMenuBackground(canvas, vcl::TPoint(Paint.I.right, Paint.R.top),
+    Paint.Item->DrawSubMenuBackground(canvas, vcl::TPoint(Paint.T.left, Paint.R.top),
                                       vcl::TPoint(Paint.R.right, Paint.R.bottom));
   FillHighlight(Paint);
   if (Paint.Item->Divider()) PaintDivider(Paint);
