@@ -188,6 +188,8 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   // ---- Group index order and merging ----
   void VerifyGroupIndex(int Position, vcl::Byte Value);
+  // Shows Menu's children in this item's native menu (null ends the merge) and rebuilds it. A
+  // guest is merged into one host at a time: taking Menu ends its merge into an earlier host.
   void MergeWith(TXEVMenuItem* Menu);
   TXEVMenuItem* Merged() const { return FMerged; }
   TXEVMenuItem* MergedWith() const { return FMergedWith; }
