@@ -97,6 +97,25 @@ TEST_F(DispatchTest, AShortCutUpdatesTheActionsOnItsWay) {
   EXPECT_EQ(queue.Blanked(), 1);
 }
 
+// An OnPopup that builds the items anew frees the item the key was found for: the key is the
+// menu's, and nothing of the old items runs.
+TEST_F(DispatchTest, AnOnPopupThatRebuildsTheItemsEndsTheShortCut) {
+  QueueWatch queue;
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  const TShortCut ctrlK = vcl::ShortCut('K', {ssCtrl});
+  const auto build = [&] { Add(Add(popup->Items(), "&File"), "&Item", ctrlK); };
+  build();
+  popup->OnPopup = [&](TObject*) {
+    fLog.push_back("popup");
+    while (popup->Items()->Count() > 0) delete popup->Items()->Items(0);
+    build();
+  };
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, std::vector<std::string>{"popup"});
+  EXPECT_EQ(queue.Blanked(), 1);
+}
+
 // A click that takes the shortcut from its item has the key looked up again.
 TEST_F(DispatchTest, AClickThatMovesTheShortCutHasTheKeyLookedUpAgain) {
   QueueWatch queue;

@@ -2,22 +2,24 @@
 // above it first, as if the user had opened the submenus down to it.
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
+#include <vcl/ComponentList.h>
 #include <vcl/Forms.h>
 #include <vcl/ShortCuts.h>
 #include <win/WinUser.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
-enum class TClickOutcome { Disabled, Clicked, Moved };
+// Gone: a click freed an item of the path (an OnPopup that builds the items anew); the key was
+// the menu's, and nothing of the freed items is touched again.
+enum class TClickOutcome { Disabled, Clicked, Moved, Gone };
 
 // One key press: the item found for the shortcut and the clicks down the path to it.
 class TShortCutClick {
  public:
   TShortCutClick(TXEVMenu& Menu, TXEVMenuItem* Found, vcl::TShortCut ShortCut)
-      : fMenu(Menu), fFound(Found), fShortCut(ShortCut) {}
+      : fMenu(Menu), fFound(Found), fShortCut(ShortCut), fPath(false) {
+    for (TXEVMenuItem* item = Found; item; item = item->Parent()) fPath.Add(item);
+  }
 
   // Clicks Item's parent chain from the root down, then Item. A disabled item stops the chain
   // below it; a click that takes the shortcut away from the found item stops it as Moved, so
@@ -25,11 +27,13 @@ class TShortCutClick {
   TClickOutcome Click(TXEVMenuItem* Item) {
     TClickOutcome outcome = Item->Parent() ? Click(Item->Parent()) : TClickOutcome::Clicked;
     if (outcome != TClickOutcome::Clicked) return outcome;
+    if (!Alive(Item)) return TClickOutcome::Gone;
     if (!Item->Enabled()) return TClickOutcome::Disabled;
     // A failing handler is reported; the items below it are still clicked.
     try {
       if (!fMenu.ComponentState().Contains(vcl::csDesigning)) Item->InitiateActions();
       Item->Click();
+      if (!Alive(fFound)) return TClickOutcome::Gone;
       if (fFound->ShortCut() != fShortCut) outcome = TClickOutcome::Moved;
     } catch (...) {
       if (vcl::Application) vcl::Application->HandleException(&fMenu);
@@ -38,9 +42,12 @@ class TShortCutClick {
   }
 
  private:
+  bool Alive(const TXEVMenuItem* Item) const { return fPath.IndexOf(Item) >= 0; }
+
   TXEVMenu& fMenu;
   TXEVMenuItem* fFound;
   vcl::TShortCut fShortCut;
+  vcl::TComponentList fPath;  // forgets the items freed meanwhile
 };
 
 // The key of the message with the modifiers held: Shift and Ctrl from the key state, Alt from
@@ -66,11 +73,11 @@ bool TXEVMenu::IsShortCut(vcl::TWMKey& Message) {
   TClickOutcome outcome = TClickOutcome::Disabled;
   // Each item runs at most once for one key press: handlers that hand the shortcut back and
   // forth would otherwise have the key looked up for ever.
-  std::vector<TXEVMenuItem*> clicked;
+  vcl::TComponentList clicked(false);
   do {
     found = FindItem(shortCut, fkShortCut);
-    if (!found || std::find(clicked.begin(), clicked.end(), found) != clicked.end()) break;
-    clicked.push_back(found);
+    if (!found || clicked.IndexOf(found) >= 0) break;
+    clicked.Add(found);
     outcome = TShortCutClick(*this, found, shortCut).Click(found);
   } while (outcome == TClickOutcome::Moved);
   return found != nullptr;
