@@ -55,6 +55,7 @@ void TXEVMainMenu::GetOle2AcceleratorTable(win::HACCEL& AccelTable, int& AccelCo
 
 void TXEVMainMenu::PopulateOle2Menu(win::HMENU SharedMenu, std::span<const int> Groups,
                                     std::span<vcl::Integer> Widths) {
+  // Checked before anything changes: a group outside the widths would be counted past their end.
   for (const int group : Groups)
     if (group < 0 || static_cast<std::size_t>(group) >= Widths.size())
       throw vcl::EListError(
