@@ -65,6 +65,12 @@ TEST_F(Background, TilesOnlyWhereTheyMeetTheTextArea) {
   EXPECT_EQ(Pixel(target.get(), 30, 25), clAqua);
   // The last column (6, at x = 60) lies right of the text area.
   EXPECT_EQ(Pixel(target.get(), 62, 15), kPoison);
+  // An estimate that is no multiple of the tile: its last row and column, which reach past it,
+  // are drawn as well.
+  Estimate(65, 45);
+  const auto edge = Paint(70, 50, TPoint(25, 40), TPoint(65, 45));
+  EXPECT_EQ(Pixel(edge.get(), 30, 42), clRed);
+  EXPECT_EQ(Pixel(edge.get(), 62, 42), clRed);
 }
 
 TEST_F(Background, TransparentColourLeavesTheSubmenuColour) {
