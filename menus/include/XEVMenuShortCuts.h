@@ -5,7 +5,8 @@
 //
 // The hook is installed by the first menu component made at run time and stays until the last
 // run-time menu component is destroyed: while menus live, the role of ShortCutMenu passes from
-// a menu that goes to a sibling on its form, and that sibling still answers through the hook.
+// a menu that goes to a sibling on its form (or, without one, to another run-time menu), and
+// that menu still answers through the hook.
 #include <win/WinDef.h>
 #include <win/WinUser.h>
 

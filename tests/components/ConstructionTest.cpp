@@ -165,6 +165,33 @@ TEST_F(ComponentTest, TheShortCutHookLivesAsLongAsRunTimeMenus) {
   EXPECT_FALSE(win::UnhookWindowsHookEx(hook));  // removed already
 }
 
+// The menu answering shortcuts goes with its form, which holds no other menu: a menu of another
+// form takes the role, and its items' keys still work through the hook kept for it.
+TEST_F(ComponentTest, AMenuOfAnotherFormTakesOverAnsweringShortCuts) {
+  TForm* first = NewForm();
+  new TXEVPopupMenu(first);
+  TForm* second = NewForm();
+  auto* bar = new TXEVMainMenu(second);
+  auto* file = new TXEVMenuItem(second);
+  file->SetCaption("&File");
+  bar->Items()->Add(file);
+  auto* open = new TXEVMenuItem(second);
+  open->SetCaption("&Open");
+  open->SetShortCut(ShortCut('K', {ssCtrl}));
+  Clicks clicks;
+  open->OnClick = TNotifyEvent(&clicks, &Clicks::Click);
+  file->Add(open);
+
+  delete first;
+  EXPECT_EQ(ShortCutMenu, bar);
+  ASSERT_NE(ShortCutHook, nullptr);
+  second->Show();
+  Application->ProcessMessages();
+  ASSERT_TRUE(win::xev::QueueInputScript("key Ctrl+K"));
+  Application->ProcessMessages();
+  EXPECT_EQ(clicks.count, 1);
+}
+
 TEST_F(ComponentTest, DesignedMenusTakeNoPartInShortCuts) {
   TForm* form = NewForm();
   form->SetDesigning(true);

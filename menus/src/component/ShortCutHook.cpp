@@ -4,13 +4,17 @@
 #include <vcl/Forms.h>
 #include <win/WinBase.h>
 
+#include <algorithm>
+#include <vector>
+
 win::HHOOK ShortCutHook = nullptr;
 TXEVMenu* ShortCutMenu = nullptr;
 win::HMENU MenuLoopHandle = nullptr;
 
 namespace {
-// The run-time menu components alive; the hook goes with the last of them.
-int ShortCutClients = 0;
+// The run-time menu components alive, in the order they were made; the hook goes with the last
+// of them.
+std::vector<TXEVMenu*> ShortCutClients;
 
 // A sibling that will take over ShortCutMenu when it hears of this menu's removal.
 bool SiblingTakesOver(const TXEVMenu* Menu) {
@@ -62,7 +66,7 @@ void ResetShortCuts() {
   ShortCutHook = nullptr;
   ShortCutMenu = nullptr;
   MenuLoopHandle = nullptr;
-  ShortCutClients = 0;
+  ShortCutClients.clear();
 }
 
 void TXEVMenu::JoinShortCutHook() {
@@ -70,18 +74,24 @@ void TXEVMenu::JoinShortCutHook() {
     ShortCutHook = win::SetWindowsHookExA(win::WH_GETMESSAGE, &ShortCutHookProc, nullptr, win::GetCurrentThreadId());
   if (!ShortCutMenu) ShortCutMenu = this;
   FShortCutClient = true;
-  ++ShortCutClients;
+  ShortCutClients.push_back(this);
 }
 
 // The role of ShortCutMenu is left to a sibling when there is one (its Notification hands it
-// over once this menu is out of its owner); otherwise it ends here.
+// over once this menu is out of its owner); otherwise to the oldest run-time menu that stays,
+// whose form's shortcuts then work through the hook kept for it.
 void TXEVMenu::LeaveShortCutHook() {
-  if (ShortCutMenu == this && !SiblingTakesOver(this)) ShortCutMenu = nullptr;
-  if (!FShortCutClient) return;
+  const bool client = FShortCutClient;
   FShortCutClient = false;
-  // The unit may have been reset already (a menu outliving the package's unloading).
-  if (ShortCutClients > 0) --ShortCutClients;
-  if (ShortCutClients > 0) return;
+  // Not found when the unit was reset already (a menu outliving the package's unloading).
+  std::erase(ShortCutClients, this);
+  if (ShortCutMenu == this && !SiblingTakesOver(this)) {
+    auto heir = std::find_if(ShortCutClients.begin(), ShortCutClients.end(), [](const TXEVMenu* Menu) {
+      return !Menu->ComponentState().Contains(vcl::csDestroying);
+    });
+    ShortCutMenu = heir != ShortCutClients.end() ? *heir : nullptr;
+  }
+  if (!client || !ShortCutClients.empty()) return;
   if (ShortCutHook) win::UnhookWindowsHookEx(ShortCutHook);
   ShortCutHook = nullptr;
   ShortCutMenu = nullptr;
