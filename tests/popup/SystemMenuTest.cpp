@@ -117,6 +117,18 @@ TEST_F(SystemMenuTest, TheApplicationMenuIsTheApplicationWindowsSystemMenu) {
   EXPECT_GT(about->MeasuredWidth(), 0);
 }
 
+// Without a windowed owner the menu has no hook on the application's window, so nothing would
+// draw or answer its entries: the standard entries stay.
+TEST_F(SystemMenuTest, AnApplicationMenuWithoutAnOwnerLeavesTheSystemMenuAlone) {
+  const win::HMENU system = win::GetSystemMenu(Application->Handle(), win::FALSE);
+  const int standard = win::GetMenuItemCount(system);
+  ASSERT_GT(standard, 0);
+  std::unique_ptr<TXEVApplicationMenu> appMenu(new TXEVApplicationMenu(nullptr));
+  AddItem(nullptr, appMenu->Items(), "&About");
+  EXPECT_NE(appMenu->Items()->Handle(), system);
+  EXPECT_EQ(win::GetMenuItemCount(win::GetSystemMenu(Application->Handle(), win::FALSE)), standard);
+}
+
 // At design time the root keeps a popup menu of its own and the form's system menu is untouched.
 TEST_F(SystemMenuTest, DesignTimeLeavesTheSystemMenuAlone) {
   TForm* designed = NewForm();

@@ -1,6 +1,8 @@
 #include <XEVApplicationMenu.h>
-#include <vcl/Forms.h>
 
 TXEVApplicationMenu::TXEVApplicationMenu(vcl::TComponent* AOwner) : TXEVPopupMenu(AOwner) { TakeSystemMenu(false); }
 
-win::HWND TXEVApplicationMenu::SystemMenuWindow() { return vcl::Application ? vcl::Application->Handle() : nullptr; }
+// The component's window is the application's, but only with a windowed owner. Without one it
+// has no hook there, and the entries replacing the standard ones would be measured, painted and
+// answered by nobody: the system menu is then left alone.
+win::HWND TXEVApplicationMenu::SystemMenuWindow() { return WindowHandle(); }
