@@ -136,6 +136,19 @@ TEST_F(PopupTest, PopupDetailsTakeOverTheTopLevelFromTheirFirstChange) {
   EXPECT_EQ(LeftEdgeColor(popup), ColorToRGB(clNavy));
 }
 
+// Writing PopupDetails only points the property elsewhere: the instance stays its owner's, and
+// the writer going leaves it serving its owner.
+TEST_F(PopupTest, AMenuGivenAnothersPopupDetailsLeavesThemWorkingWhenItGoes) {
+  auto* borrower = new TXEVPopupMenu(form);
+  borrower->SetPopupDetails(popup->PopupDetails());
+  delete borrower;
+
+  popup->PopupDetails()->SetEnabled(true);
+  popup->PopupDetails()->SetBarEnabled(true);
+  EXPECT_EQ(popup->Items()->SubMenuDetails(), popup->PopupDetails());
+  EXPECT_EQ(LeftEdgeColor(popup), ColorToRGB(clNavy));
+}
+
 // A popup menu without a window shows nothing and raises nothing.
 TEST_F(PopupTest, WithoutAWindowNothingIsShown) {
   std::unique_ptr<TXEVPopupMenu> alone(new TXEVPopupMenu(nullptr));

@@ -19,13 +19,14 @@ TXEVPopupMenu::TXEVPopupMenu(vcl::TComponent* AOwner) : TXEVMenu(AOwner) {
   FPopupDetails->OnChange = vcl::TNotifyEvent(this, &TXEVPopupMenu::ChangeSubMenu);
 }
 
-// The root item gets its own settings back before it goes with the base's destructor.
+// The root item gets its own settings back before it goes with the base's destructor. Only the
+// component's own instance is unhooked and freed: one written into PopupDetails is its writer's,
+// and may already be gone or still serve another popup menu.
 TXEVPopupMenu::~TXEVPopupMenu() {
   Items()->SetSubMenuDetails(FSavedSubMenuDetails);
   FSavedSubMenuDetails = nullptr;
-  if (FPopupDetails) FPopupDetails->OnChange = nullptr;
   FPopupDetails = nullptr;
-  if (FOwnPopupDetails) FOwnPopupDetails->OnChange = nullptr;
+  FOwnPopupDetails->OnChange = nullptr;
   FOwnPopupDetails.reset();
 }
 
