@@ -2,6 +2,8 @@
 // entry, OnPopup before the menu is shown, the help context of its top level, and its own
 // top-level settings.
 #include <ComponentFixture.h>
+#include <vcl/Filer.h>
+#include <vcl/Streams.h>
 
 #include "WhileOpen.h"
 
@@ -134,6 +136,29 @@ TEST_F(PopupTest, PopupDetailsTakeOverTheTopLevelFromTheirFirstChange) {
   popup->PopupDetails()->SetBarEnabled(true);
   EXPECT_EQ(BarBitmapOwner, nullptr);
   EXPECT_EQ(LeftEdgeColor(popup), ColorToRGB(clNavy));
+}
+
+// Read from a form file, the settings fill the component's own instance, which then paints the
+// top level.
+TEST_F(PopupTest, PopupDetailsReadFromAFormFileTakeOverTheTopLevel) {
+  form->SetName("Form1");
+  popup->SetName("Popup1");
+  popup->PopupDetails()->SetEnabled(true);
+  popup->PopupDetails()->SetBarEnabled(true);
+  const std::string text = ComponentToText(form);
+  delete form;
+
+  TForm* read = NewForm();
+  TMemoryStream stream;
+  stream.WriteBuffer(text.data(), static_cast<Longint>(text.size()));
+  stream.SetPosition(0);
+  ReadComponentStream(stream, read);
+  read->Show();
+  auto* again = dynamic_cast<TXEVPopupMenu*>(read->FindComponent("Popup1"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->PopupDetails()->BarEnabled());
+  EXPECT_EQ(again->Items()->SubMenuDetails(), again->PopupDetails());
+  EXPECT_EQ(LeftEdgeColor(again), ColorToRGB(clNavy));
 }
 
 // Writing PopupDetails only points the property elsewhere: the instance stays its owner's, and

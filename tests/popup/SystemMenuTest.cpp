@@ -57,7 +57,7 @@ TEST_F(SystemMenuTest, TheFormsSystemMenuShowsExactlyTheItems) {
   EXPECT_TRUE(AllOwnerDrawn(system));
 }
 
-TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheCloseEntryClosesTheForm) {
+TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands) {
   ChooseFromSystemMenu("key Down\nkey Enter");
   EXPECT_EQ(clicks.count, 1);
   EXPECT_EQ(clicks.last, hello);
@@ -65,6 +65,11 @@ TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheCloseEntryClosesTheForm) {
   EXPECT_GT(hello->MeasuredWidth(), 0);
   EXPECT_GT(close->MeasuredHeight(), 0u);
   EXPECT_TRUE(form->Visible());
+
+  // The move entry starts the window's own keyboard move.
+  const int left = form->Left();
+  ChooseFromSystemMenu("key Enter\nkey Right\nkey Enter");
+  EXPECT_GT(form->Left(), left);
 
   ChooseFromSystemMenu("key Down\nkey Down\nkey Enter");
   EXPECT_EQ(clicks.count, 1);
