@@ -91,6 +91,28 @@ TEST_F(PopupTest, OnPopupRunsFirstAndItsChangesAreShown) {
   EXPECT_GT(handler.added->MeasuredWidth(), 0);
 }
 
+// As a control's context menu it is popped up by the control: the component's own menu, drawn by
+// it, where the right button was released.
+TEST_F(PopupTest, AControlPopsItUpAsItsContextMenu) {
+  form->SetPopupMenu(popup);
+  const win::HMENU menu = popup->Items()->Handle();
+  win::RECT entry{};
+  WhileOpen open(popup, {[&] {
+                   entry = EntryRect(menu, 0);
+                   ClickEntry(menu, 2);
+                 }});
+  const TPoint at = form->ClientToScreen(TPoint(50, 40));
+  win::xev::MoveMouse(at.x, at.y);
+  win::xev::Click(win::xev::MouseButton::Right);
+  Application->ProcessMessages();
+
+  ASSERT_EQ(open.StepsRun(), 1u);
+  EXPECT_EQ(entry.left - 3, at.x);
+  EXPECT_EQ(entry.top - 3, at.y);
+  EXPECT_EQ(clicks.last, popup->Items()->Items(2));
+  EXPECT_GT(popup->Items()->Items(2)->MeasuredWidth(), 0);
+}
+
 // F1 with no entry selected asks for the help of the popup's top level, kept on the root item.
 TEST_F(PopupTest, HelpOnTheTopLevelUsesThePopupsHelpContext) {
   popup->SetHelpContext(4711);
