@@ -139,6 +139,21 @@ TEST_F(ComponentStreaming, APlatformMenuFormReadsAndWritesItself) {
   EXPECT_EQ(vcl::ComponentToText(again.get()), written);
 }
 
+// The client size read from the file holds once the form has its window and frame, and is
+// written back as it was read.
+TEST_F(ComponentStreaming, AFormKeepsTheClientSizeItWasReadWith) {
+  std::string text = kMenuForm;
+  text.insert(text.find("  Menu ="), "  ClientHeight = 100\n  ClientWidth = 200\n");
+  std::unique_ptr<vcl::TComponent> read(Read(text, nullptr));
+  auto* form = vcl::As<TTestForm>(read.get());
+  ASSERT_NE(form, nullptr);
+  form->HandleNeeded();
+  EXPECT_EQ(form->ClientWidth(), 200);
+  EXPECT_EQ(form->ClientHeight(), 100);
+  const std::string written = vcl::ComponentToText(form);
+  EXPECT_THAT(written, HasSubstr("  ClientHeight = 100\r\n  ClientWidth = 200\r\n"));
+}
+
 TEST_F(ComponentStreaming, LoadingLastsUntilEverythingIsReadAndResolved) {
   vcl::TComponent root(nullptr);
   Read(

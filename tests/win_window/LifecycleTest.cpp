@@ -1,5 +1,6 @@
 // Creation and destruction: messages in Windows' order, refusals, and what stays behind.
 #include <win/WinBase.h>
+#include <win/WinMenu.h>
 
 #include <cstring>
 
@@ -151,6 +152,46 @@ TEST_F(LifecycleTest, WindowDataAndTextRoundTrip) {
   EXPECT_FALSE(EnableWindow(hwnd, FALSE)) << "was enabled";
   EXPECT_FALSE(IsWindowEnabled(hwnd));
   EXPECT_TRUE(EnableWindow(hwnd, TRUE)) << "was disabled";
+}
+
+}  // namespace
+
+namespace {
+
+// A window made as large as AdjustWindowRectEx says gets exactly the client area asked for,
+// whatever its frame, caption, edge or menu bar.
+TEST_F(LifecycleTest, AnAdjustedWindowRectangleGivesTheClientAreaAskedFor) {
+  struct TCase {
+    const char* name;
+    DWORD style;
+    DWORD exStyle;
+    bool menu;
+  };
+  const TCase cases[] = {
+      {"sizeable", WS_OVERLAPPEDWINDOW, 0, false},
+      {"sizeable with a menu bar", WS_OVERLAPPEDWINDOW, 0, true},
+      {"dialog", WS_POPUP | WS_CAPTION | WS_DLGFRAME, WS_EX_DLGMODALFRAME, false},
+      {"tool window", WS_CAPTION | WS_BORDER | WS_SYSMENU, WS_EX_TOOLWINDOW, false},
+      {"sunken popup", WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE, false},
+      {"bare popup", WS_POPUP, 0, false},
+  };
+  for (const TCase& c : cases) {
+    RECT r{10, 20, 210, 120};
+    ASSERT_TRUE(AdjustWindowRectEx(&r, c.style, c.menu, c.exStyle)) << c.name;
+    HWND hwnd = CreateWindowExA(c.exStyle, kClass, "", c.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                nullptr, nullptr, nullptr, nullptr);
+    if (c.menu) {
+      HMENU bar = CreateMenu();
+      AppendMenuA(bar, MF_STRING, 1, "File");
+      SetMenu(hwnd, bar);
+    }
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 200) << c.name;
+    EXPECT_EQ(client.bottom, 100) << c.name;
+    DestroyWindow(hwnd);
+  }
+  EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_OVERLAPPEDWINDOW, FALSE, 0));
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ class TCustomForm : public TWinControl {
   bool Active();
   IDesignerHook* Designer() const { return FDesigner; }
   void SetDesigner(IDesignerHook* Value) { FDesigner = Value; }
+  // A client size read from a form file waits for the end of loading, when a menu bar that the
+  // file brings has its place in the window too.
+  void SetClientWidth(Integer Value);
+  void SetClientHeight(Integer Value);
+  void Loaded() override;
+  TRect ClientRect() override;
 
   void Show();
   // Shows the form and runs the messages until ModalResult is set (or the input ends, which
@@ -121,12 +127,17 @@ class TCustomForm : public TWinControl {
   virtual void DoClose(TCloseAction& Action);
 
  private:
+  // The window's style bits, without its place or parent.
+  void WindowStyles(TCreateParams& Params) const;
+
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;
   TFormStyle FFormStyle = fsNormal;
   TMainMenu* FMenu = nullptr;
   TModalResult FModalResult = mrNone;
+  Integer FClientWidth = 0;  // read from a form file, applied once loaded
+  Integer FClientHeight = 0;
   bool FModal = false;
   IDesignerHook* FDesigner = nullptr;
 };

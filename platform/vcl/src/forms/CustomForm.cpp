@@ -1,6 +1,9 @@
 #include <vcl/Forms.h>
 #include <vcl/SysUtils.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace vcl {
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -15,6 +18,37 @@ TCustomForm::~TCustomForm() {
   DestroyHandle();
   if (Screen) Screen->RemoveForm(this);
   if (Application && Application->FMainForm == this) Application->FMainForm = nullptr;
+}
+
+// Before the window exists, its frame is worked out from the styles it will be made with.
+TRect TCustomForm::ClientRect() {
+  if (HandleAllocated()) return TWinControl::ClientRect();
+  TCreateParams params;
+  WindowStyles(params);
+  win::RECT frame{0, 0, 0, 0};
+  win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
+  return TRect(0, 0, std::max(0, Width() - (frame.right - frame.left)),
+               std::max(0, Height() - (frame.bottom - frame.top)));
+}
+
+void TCustomForm::SetClientWidth(Integer Value) {
+  if (ComponentState().Contains(csReading))
+    FClientWidth = Value;
+  else
+    TWinControl::SetClientWidth(Value);
+}
+
+void TCustomForm::SetClientHeight(Integer Value) {
+  if (ComponentState().Contains(csReading))
+    FClientHeight = Value;
+  else
+    TWinControl::SetClientHeight(Value);
+}
+
+void TCustomForm::Loaded() {
+  TWinControl::Loaded();
+  if (FClientWidth > 0) TWinControl::SetClientWidth(std::exchange(FClientWidth, 0));
+  if (FClientHeight > 0) TWinControl::SetClientHeight(std::exchange(FClientHeight, 0));
 }
 
 void TCustomForm::DoCreate() {
@@ -61,12 +95,7 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
 
 bool TCustomForm::Active() { return HandleAllocated() && win::GetActiveWindow() == Handle(); }
 
-void TCustomForm::CreateParams(TCreateParams& Params) {
-  Params.Caption = Text();
-  Params.X = Left();
-  Params.Y = Top();
-  Params.Width = Width();
-  Params.Height = Height();
+void TCustomForm::WindowStyles(TCreateParams& Params) const {
   Params.Style = win::WS_CLIPCHILDREN;
   switch (FBorderStyle) {
     case bsNone:
@@ -93,15 +122,26 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     if (FBorderIcons.Contains(biHelp)) Params.ExStyle |= win::WS_EX_CONTEXTHELP;
   }
   if (FFormStyle == fsStayOnTop) Params.ExStyle |= win::WS_EX_TOPMOST;
+  if (FFormStyle == fsMDIChild) {
+    // The child lives in the frame's client area, as a child window.
+    Params.Style = (Params.Style & ~win::WS_POPUP) | win::WS_CHILD | win::WS_CLIPSIBLINGS;
+    Params.ExStyle |= win::WS_EX_MDICHILD;
+  }
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+  Params.Caption = Text();
+  Params.X = Left();
+  Params.Y = Top();
+  Params.Width = Width();
+  Params.Height = Height();
+  WindowStyles(Params);
   if (Visible()) Params.Style |= win::WS_VISIBLE;
   if (FPosition == poScreenCenter) {
     Params.X = (win::GetSystemMetrics(win::SM_CXSCREEN) - Width()) / 2;
     Params.Y = (win::GetSystemMetrics(win::SM_CYSCREEN) - Height()) / 2;
   }
   if (FFormStyle == fsMDIChild) {
-    // The child lives in the frame's client area, as a child window.
-    Params.Style = (Params.Style & ~win::WS_POPUP) | win::WS_CHILD | win::WS_CLIPSIBLINGS;
-    Params.ExStyle |= win::WS_EX_MDICHILD;
     Params.WndParent = Application->MainForm()->Handle();
   } else {
     // The application's window owns the forms, as it owns the task-bar button.

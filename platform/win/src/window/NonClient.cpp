@@ -9,11 +9,15 @@ namespace win::detail {
 
 namespace {
 
-int FrameThickness(const Window& w) {
-  if (w.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-  if ((w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
-  if (w.style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
+int FrameThickness(DWORD style, DWORD exStyle) {
+  if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
+  if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
+  if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
   return 0;
+}
+
+int CaptionHeight(DWORD exStyle) {
+  return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
 }
 
 bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
@@ -22,11 +26,11 @@ bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p
 
 FrameLayout ComputeFrame(const Window& w, int width, int height) {
   FrameLayout f;
-  f.frame = FrameThickness(w);
+  f.frame = FrameThickness(w.style, w.exStyle);
   int top = f.frame;
   if ((w.style & WS_CAPTION) == WS_CAPTION) {
     const bool tool = (w.exStyle & WS_EX_TOOLWINDOW) != 0;
-    const int captionHeight = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+    const int captionHeight = CaptionHeight(w.exStyle);
     f.hasCaption = true;
     // The caption's last row is a separator line in the face colour.
     f.caption = RECT{f.frame, top, width - f.frame, top + captionHeight - 1};
@@ -110,3 +114,23 @@ void UpdateClientArea(Window& w) {
 }
 
 }  // namespace win::detail
+
+namespace win {
+
+// The same layout as ComputeFrame, worked back from a client rectangle; a menu bar counts as
+// one row.
+BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
+  if (!rect) return FALSE;
+  const int frame = detail::FrameThickness(style, exStyle);
+  const int edge = (exStyle & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CXEDGE) : 0;
+  int top = frame + edge;
+  if ((style & WS_CAPTION) == WS_CAPTION) top += detail::CaptionHeight(exStyle);
+  if (menu) top += GetSystemMetrics(SM_CYMENU);
+  rect->left -= frame + edge;
+  rect->right += frame + edge;
+  rect->top -= top;
+  rect->bottom += frame + edge;
+  return TRUE;
+}
+
+}  // namespace win
