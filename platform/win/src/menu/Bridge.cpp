@@ -65,9 +65,7 @@ void TrackMenuBarAt(HWND hwnd, POINT screen) {
   const BarLayout layout = LayoutBar(hwnd, bar, record->barRect.right - record->barRect.left);
   const POINT p{screen.x - window.left - record->barRect.left, screen.y - window.top - record->barRect.top};
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
-    const RECT& r = layout.items[i];
-    if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
-      return TrackBar(hwnd, static_cast<int>(i), true, 0);
+    if (PtInRect(&layout.items[i], p)) return TrackBar(hwnd, static_cast<int>(i), true, 0);
   }
 }
 

@@ -13,8 +13,6 @@ bool IsMouseMessage(UINT m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
 }
 
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 // Mouse messages of the client area carry client coordinates, those of the frame screen ones.
 POINT ScreenPoint(const MSG& msg) {
   POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
@@ -174,15 +172,17 @@ MenuTracker::Hit MenuTracker::HitTest(POINT screen) const {
     const OpenPopup& p = m_popups[static_cast<std::size_t>(level)];
     RECT window{};
     GetWindowRect(p.window, &window);
-    if (!Inside(window, screen)) continue;
+    if (!PtInRect(&window, screen)) continue;
     hit.level = level;
     const POINT local{screen.x - window.left, screen.y - window.top};
     for (std::size_t i = 0; i < p.layout.items.size(); ++i)
-      if (Inside(p.layout.items[i], local)) hit.index = static_cast<int>(i);
+      if (PtInRect(&p.layout.items[i], local)) hit.index = static_cast<int>(i);
     return hit;
   }
-  for (std::size_t i = 0; i < m_bar.items.size(); ++i)
-    if (Inside(BarEntryScreenRect(static_cast<int>(i)), screen)) hit.bar = static_cast<int>(i);
+  for (std::size_t i = 0; i < m_bar.items.size(); ++i) {
+    const RECT entry = BarEntryScreenRect(static_cast<int>(i));
+    if (PtInRect(&entry, screen)) hit.bar = static_cast<int>(i);
+  }
   return hit;
 }
 

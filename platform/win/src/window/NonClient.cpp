@@ -20,8 +20,6 @@ int CaptionHeight(DWORD exStyle) {
   return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
 }
 
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 }  // namespace
 
 FrameLayout ComputeFrame(const Window& w, int width, int height) {
@@ -80,21 +78,21 @@ FrameLayout ComputeFrame(const Window& w, int width, int height) {
 
 LRESULT HitTest(const Window& w, POINT screen) {
   const RECT r = ScreenRect(&w);
-  if (!Inside(r, screen)) return HTNOWHERE;
+  if (!PtInRect(&r, screen)) return HTNOWHERE;
   const POINT p{screen.x - r.left, screen.y - r.top};
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   const FrameLayout f = ComputeFrame(w, width, height);
-  if (Inside(f.client, p)) return HTCLIENT;
+  if (PtInRect(&f.client, p)) return HTCLIENT;
   if (f.hasCaption) {
-    if (f.hasIcon && Inside(f.icon, p)) return HTSYSMENU;
-    if (Inside(f.closeBox, p)) return HTCLOSE;
-    if (f.hasMax && Inside(f.maxBox, p)) return HTMAXBUTTON;
-    if (f.hasMin && Inside(f.minBox, p)) return HTMINBUTTON;
-    if (f.hasHelp && Inside(f.helpBox, p)) return HTHELP;
-    if (Inside(f.caption, p)) return HTCAPTION;
+    if (f.hasIcon && PtInRect(&f.icon, p)) return HTSYSMENU;
+    if (PtInRect(&f.closeBox, p)) return HTCLOSE;
+    if (f.hasMax && PtInRect(&f.maxBox, p)) return HTMAXBUTTON;
+    if (f.hasMin && PtInRect(&f.minBox, p)) return HTMINBUTTON;
+    if (f.hasHelp && PtInRect(&f.helpBox, p)) return HTHELP;
+    if (PtInRect(&f.caption, p)) return HTCAPTION;
   }
-  if (Inside(f.menuBar, p)) return HTMENU;
+  if (PtInRect(&f.menuBar, p)) return HTMENU;
   const bool inFrame = p.x < f.frame || p.y < f.frame || p.x >= width - f.frame || p.y >= height - f.frame;
   if (inFrame && (w.style & WS_THICKFRAME)) {
     // Corners reach as far along the edges as a caption is high, as Windows' do.

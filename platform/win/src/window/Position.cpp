@@ -12,8 +12,6 @@ namespace detail {
 
 namespace {
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 void Restack(Window& w, HWND after) {
   if (w.IsChild()) {
     std::vector<HWND>& siblings = FindWindowObject(w.parent)->children;
@@ -222,19 +220,18 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 }
 
 HWND WINAPI WindowFromPoint(POINT point) {
+  const auto under = [point](const RECT& r) { return PtInRect(&r, point) != FALSE; };
   for (HWND top : detail::TopLevelOrder()) {
     const Window* w = FindWindowObject(top);
-    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) || !detail::Contains(detail::ScreenRect(w), point))
-      continue;
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) || !under(detail::ScreenRect(w))) continue;
     // Down through the children under the point, topmost sibling first; a disabled child
     // leaves the point to its parent.
     for (bool descended = true; descended;) {
       descended = false;
-      if (!detail::Contains(detail::ScreenClientRect(w), point)) break;
+      if (!under(detail::ScreenClientRect(w))) break;
       for (HWND c : w->children) {
         const Window* child = FindWindowObject(c);
-        if (child && (child->style & WS_VISIBLE) && !(child->style & WS_DISABLED) &&
-            detail::Contains(detail::ScreenRect(child), point)) {
+        if (child && (child->style & WS_VISIBLE) && !(child->style & WS_DISABLED) && under(detail::ScreenRect(child))) {
           w = child;
           descended = true;
           break;
