@@ -7,8 +7,9 @@
 namespace win::detail {
 
 struct MenuBridge {
-  // Height of the window's menu bar for a window of the given outer width; 0 without a bar.
-  int (*MenuBarHeight)(HWND hwnd, int windowWidth) = nullptr;
+  // Height of the window's menu bar laid out in `barWidth` (the window inside its frame); 0
+  // without a bar.
+  int (*MenuBarHeight)(HWND hwnd, int barWidth) = nullptr;
   // Paints the bar into the window's frame; `bar` is in window coordinates.
   void (*PaintMenuBar)(HWND hwnd, HDC windowDC, RECT bar) = nullptr;
   // Starts tracking the bar from a click at a screen point (WM_NCLBUTTONDOWN on HTMENU).

@@ -9,29 +9,20 @@
 #include "menu/Mnemonic.h"
 #include "menu/Tracker.h"
 #include "menu/WindowMenus.h"
+#include "window/NonClient.h"
 
 namespace win::detail {
 
 namespace {
-
-// The frame's thickness on each side, by the rule the window layer lays out frames with.
-int FrameThickness(HWND hwnd) {
-  const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE));
-  if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-  if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
-  if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
-  return 0;
-}
 
 HMENU BarOf(HWND hwnd) {
   HMENU bar = GetMenu(hwnd);
   return IsMenu(bar) ? bar : nullptr;
 }
 
-int MenuBarHeight(HWND hwnd, int windowWidth) {
+int MenuBarHeight(HWND hwnd, int barWidth) {
   HMENU bar = BarOf(hwnd);
-  return bar ? LayoutBar(hwnd, bar, windowWidth - 2 * FrameThickness(hwnd)).height : 0;
+  return bar ? LayoutBar(hwnd, bar, barWidth).height : 0;
 }
 
 void PaintMenuBar(HWND hwnd, HDC dc, RECT bar) {
@@ -76,11 +67,12 @@ void TrackSystemMenuAt(HWND hwnd, POINT screen) {
 void KeyMenu(HWND hwnd, int key) {
   if (key == ' ') {
     // Under the caption's icon, at the frame's inner corner.
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+    if (!(style & WS_SYSMENU)) return;
     RECT window{};
     GetWindowRect(hwnd, &window);
-    const int frame = FrameThickness(hwnd);
-    if (GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU)
-      TrackSystemMenu(hwnd, POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)}, 0, true);
+    const int frame = FrameThickness(style, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+    TrackSystemMenu(hwnd, POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)}, 0, true);
     return;
   }
   if (key == 0) return TrackBar(hwnd, 0, false, 0);

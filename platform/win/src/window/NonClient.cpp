@@ -9,18 +9,18 @@ namespace win::detail {
 
 namespace {
 
+int CaptionHeight(DWORD exStyle) {
+  return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+}
+
+}  // namespace
+
 int FrameThickness(DWORD style, DWORD exStyle) {
   if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
   if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
   if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
   return 0;
 }
-
-int CaptionHeight(DWORD exStyle) {
-  return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
-}
-
-}  // namespace
 
 FrameLayout ComputeFrame(const Window& w, int width, int height) {
   FrameLayout f;
@@ -63,7 +63,7 @@ FrameLayout ComputeFrame(const Window& w, int width, int height) {
   }
   if (!w.IsChild()) {
     const MenuBridge& bridge = GetMenuBridge();
-    const int bar = bridge.MenuBarHeight ? bridge.MenuBarHeight(w.self, width) : 0;
+    const int bar = bridge.MenuBarHeight ? bridge.MenuBarHeight(w.self, width - 2 * f.frame) : 0;
     if (bar > 0) {
       f.menuBar = RECT{f.frame, top, width - f.frame, top + bar};
       top += bar;

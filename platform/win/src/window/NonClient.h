@@ -28,6 +28,9 @@ struct FrameLayout {
 
 FrameLayout ComputeFrame(const Window& w, int width, int height);
 
+// The outer frame's thickness on every side for these styles.
+int FrameThickness(DWORD style, DWORD exStyle);
+
 // WM_NCHITTEST's answer for a point in screen coordinates.
 LRESULT HitTest(const Window& w, POINT screen);
 
