@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "SolidBitmap.h"
+
 namespace rendertest {
 
 using namespace vcl;
@@ -19,12 +21,7 @@ using namespace vcl;
 constexpr TColor kPoison = 0x00FF7F;
 constexpr int kFrame = 3;
 
-inline std::unique_ptr<TBitmap> SolidBitmap(int Width, int Height, TColor Color) {
-  auto bitmap = std::make_unique<TBitmap>();
-  bitmap->Canvas()->Brush()->SetColor(Color);
-  bitmap->SetSize(Width, Height);
-  return bitmap;
-}
+using xevtest::SolidBitmap;
 
 // The rectangle of an entry and the state bits it is painted with.
 struct Entry {

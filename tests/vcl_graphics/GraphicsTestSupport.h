@@ -5,17 +5,13 @@
 #include <win/WinBase.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "SolidBitmap.h"
 
 namespace vcl::test {
 
-inline std::unique_ptr<TBitmap> SolidBitmap(int Width, int Height, TColor Color) {
-  auto bitmap = std::make_unique<TBitmap>();
-  bitmap->Canvas()->Brush()->SetColor(Color);
-  bitmap->SetSize(Width, Height);
-  return bitmap;
-}
+using xevtest::SolidBitmap;
 
 inline int GdiObjects() { return static_cast<int>(win::GetGuiResources(win::GetCurrentProcess(), win::GR_GDIOBJECTS)); }
 
