@@ -49,14 +49,12 @@ void TrackBar(HWND hwnd, int entry, bool open, char key) {
 
 void TrackMenuBarAt(HWND hwnd, POINT screen) {
   HMENU bar = BarOf(hwnd);
-  WindowMenus* record = FindWindowMenus(hwnd);
+  const WindowMenus* record = FindWindowMenus(hwnd);
   if (!bar || !record) return;
-  RECT window{};
-  GetWindowRect(hwnd, &window);
   const BarLayout layout = LayoutBar(hwnd, bar, record->barRect.right - record->barRect.left);
-  const POINT p{screen.x - window.left - record->barRect.left, screen.y - window.top - record->barRect.top};
-  for (std::size_t i = 0; i < layout.items.size(); ++i) {
-    if (PtInRect(&layout.items[i], p)) return TrackBar(hwnd, static_cast<int>(i), true, 0);
+  for (int i = 0; i < static_cast<int>(layout.items.size()); ++i) {
+    RECT entry{};
+    if (BarEntryScreenRect(hwnd, layout, i, &entry) && PtInRect(&entry, screen)) return TrackBar(hwnd, i, true, 0);
   }
 }
 
@@ -85,6 +83,16 @@ void WindowDestroyed(HWND hwnd) {
 }
 
 }  // namespace
+
+bool BarEntryScreenRect(HWND hwnd, const BarLayout& layout, int index, RECT* rect) {
+  const WindowMenus* record = FindWindowMenus(hwnd);
+  if (!record || index < 0 || static_cast<std::size_t>(index) >= layout.items.size()) return false;
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  *rect = layout.items[static_cast<std::size_t>(index)];
+  OffsetRect(rect, window.left + record->barRect.left, window.top + record->barRect.top);
+  return true;
+}
 
 bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst) {
   if (MenuTracker::Active() || !IsWindow(hwnd)) return false;
@@ -131,12 +139,7 @@ BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect) {
   detail::WindowMenus* record = detail::FindWindowMenus(hwnd);
   if (!record || detail::BarOf(hwnd) != menu) return FALSE;
   const detail::BarLayout layout = detail::LayoutBar(hwnd, menu, record->barRect.right - record->barRect.left);
-  if (item >= layout.items.size()) return FALSE;
-  RECT window{};
-  GetWindowRect(hwnd, &window);
-  *rect = layout.items[item];
-  OffsetRect(rect, window.left + record->barRect.left, window.top + record->barRect.top);
-  return TRUE;
+  return detail::BarEntryScreenRect(hwnd, layout, static_cast<int>(item), rect) ? TRUE : FALSE;
 }
 
 }  // namespace win

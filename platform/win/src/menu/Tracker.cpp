@@ -197,7 +197,8 @@ void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
   }
   const MenuEntry* e = EntryAt(m_root, index);
   if (!open || !e || !IsMenu(e->submenu) || (e->state & MF_GRAYED)) return;
-  const RECT item = BarEntryScreenRect(index);
+  RECT item{0, 0, 0, 0};
+  BarEntryScreenRect(m_owner, m_bar, index, &item);
   // Below the entry; where there is no room, above it or ending at its right edge.
   const Placement place{{item.left, item.bottom}, TPM_LEFTALIGN, item.right, item.top};
   if (ShowPopup(e->submenu, static_cast<WORD>(index), place) && selectFirst) MoveSelection(0, 1, -1);
@@ -266,16 +267,6 @@ bool MenuTracker::OpenEntryRect(HMENU menu, int index, RECT* rect) const {
     return true;
   }
   return false;
-}
-
-RECT MenuTracker::BarEntryScreenRect(int index) const {
-  const WindowMenus* record = FindWindowMenus(m_owner);
-  if (!record || index < 0 || static_cast<std::size_t>(index) >= m_bar.items.size()) return {0, 0, 0, 0};
-  RECT window{};
-  GetWindowRect(m_owner, &window);
-  RECT r = m_bar.items[static_cast<std::size_t>(index)];
-  OffsetRect(&r, window.left + record->barRect.left, window.top + record->barRect.top);
-  return r;
 }
 
 void MenuTracker::Run() {

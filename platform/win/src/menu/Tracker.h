@@ -90,7 +90,6 @@ class MenuTracker {
     int bar = -1;    // the bar entry under the point, -1 for none
   };
   Hit HitTest(POINT screen) const;
-  RECT BarEntryScreenRect(int index) const;
 
   Kind m_kind;
   HWND m_owner;

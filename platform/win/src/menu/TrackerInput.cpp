@@ -4,6 +4,7 @@
 #include "menu/MenuModel.h"
 #include "menu/Mnemonic.h"
 #include "menu/Tracker.h"
+#include "menu/WindowMenus.h"
 
 namespace win::detail {
 
@@ -179,9 +180,9 @@ MenuTracker::Hit MenuTracker::HitTest(POINT screen) const {
       if (PtInRect(&p.layout.items[i], local)) hit.index = static_cast<int>(i);
     return hit;
   }
-  for (std::size_t i = 0; i < m_bar.items.size(); ++i) {
-    const RECT entry = BarEntryScreenRect(static_cast<int>(i));
-    if (PtInRect(&entry, screen)) hit.bar = static_cast<int>(i);
+  for (int i = 0; i < static_cast<int>(m_bar.items.size()); ++i) {
+    RECT entry{};
+    if (BarEntryScreenRect(m_owner, m_bar, i, &entry) && PtInRect(&entry, screen)) hit.bar = i;
   }
   return hit;
 }

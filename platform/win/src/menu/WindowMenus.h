@@ -6,6 +6,8 @@
 
 namespace win::detail {
 
+struct BarLayout;
+
 struct WindowMenus {
   HMENU bar = nullptr;
   HMENU system = nullptr;  // the copy GetSystemMenu(hwnd, FALSE) made; null for the standard one
@@ -25,6 +27,10 @@ HMENU CreateStandardSystemMenu();
 // attached (a program that keeps its bar takes it back with SetMenu(hwnd, nullptr) first)
 // with its submenus, and the system menu copy.
 void ForgetWindow(HWND hwnd);
+
+// Entry `index` of the window's bar laid out as `layout`, in screen coordinates, where the
+// bar was last painted; false when the window has no bar record or no such entry.
+bool BarEntryScreenRect(HWND hwnd, const BarLayout& layout, int index, RECT* rect);
 
 // Tracks the window's system menu (its copy, or a standard one) from `at`, aligned by the
 // TPM_ flags in `align`; false when it could not be shown.
