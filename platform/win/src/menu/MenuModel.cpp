@@ -58,6 +58,12 @@ bool DestroyMenuTree(HMENU menu) {
   return true;
 }
 
+const MenuEntry* EntryAt(HMENU menu, int index) {
+  const Menu* m = FindMenu(menu);
+  if (!m || index < 0 || static_cast<std::size_t>(index) >= m->entries.size()) return nullptr;
+  return &m->entries[static_cast<std::size_t>(index)];
+}
+
 bool FindEntry(HMENU menu, UINT item, bool byPosition, EntryRef* ref) {
   Menu* m = FindMenu(menu);
   if (!m) return false;

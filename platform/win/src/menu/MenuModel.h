@@ -41,6 +41,9 @@ HMENU AddMenu(bool popup);
 // Removes a menu from the table and destroys its submenus, recursively.
 bool DestroyMenuTree(HMENU menu);
 
+// The entry at `index`; null when the menu is invalid or has no such entry.
+const MenuEntry* EntryAt(HMENU menu, int index);
+
 // Where an entry lives: the menu that holds it (a submenu when found by command) and its index.
 struct EntryRef {
   HMENU menu = nullptr;

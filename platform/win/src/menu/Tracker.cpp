@@ -19,12 +19,6 @@ MenuTracker*& ActiveSlot() {
 
 bool Selectable(const MenuEntry& e) { return !e.IsSeparator(); }
 
-const MenuEntry* EntryAt(HMENU menu, int index) {
-  const Menu* m = FindMenu(menu);
-  if (!m || index < 0 || static_cast<std::size_t>(index) >= m->entries.size()) return nullptr;
-  return &m->entries[static_cast<std::size_t>(index)];
-}
-
 // Places [pos, pos + size) inside [0, limit): a span that would leave at the far side flips
 // to end at `flip` instead, and is then pushed inside.
 int KeepInside(int pos, int size, int limit, int flip) {

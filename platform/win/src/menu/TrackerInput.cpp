@@ -73,10 +73,8 @@ bool MenuTracker::HandleKeyDown(int vk) {
         SelectBarEntry((m_barSelected + barCount - 1) % barCount, top != nullptr, true);
       return true;
     case VK_RIGHT: {
-      const Menu* m = top ? FindMenu(top->menu) : nullptr;
-      const bool hasSubmenu = m && top->selected >= 0 && static_cast<std::size_t>(top->selected) < m->entries.size() &&
-                              m->entries[static_cast<std::size_t>(top->selected)].submenu;
-      if (hasSubmenu)
+      const MenuEntry* selected = top ? EntryAt(top->menu, top->selected) : nullptr;
+      if (selected && selected->submenu)
         OpenSubmenu(level, true);
       else if (bar && barCount > 0)
         SelectBarEntry((m_barSelected + 1) % barCount, top != nullptr, true);
@@ -143,7 +141,7 @@ void MenuTracker::HandleChar(char ch) {
       return execute(position);
     case MNC_SELECT:
       if (inBar) return SelectBarEntry(position, false, false);
-      if (position < static_cast<int>(FindMenu(menu) ? FindMenu(menu)->entries.size() : 0)) Select(level, position);
+      if (EntryAt(menu, position)) Select(level, position);
       return;
     case MNC_CLOSE:
       return Cancel();
@@ -155,13 +153,11 @@ void MenuTracker::HandleChar(char ch) {
 void MenuTracker::Help() {
   const OpenPopup* top = Top();
   const HMENU menu = top ? top->menu : m_root;
-  const int index = top ? top->selected : m_barSelected;
-  const Menu* m = FindMenu(menu);
+  const MenuEntry* e = EntryAt(menu, top ? top->selected : m_barSelected);
   HELPINFO info{};
   info.cbSize = sizeof info;
   info.iContextType = HELPINFO_MENUITEM;
-  if (m && index >= 0 && static_cast<std::size_t>(index) < m->entries.size())
-    info.iCtrlId = static_cast<int>(m->entries[static_cast<std::size_t>(index)].id);
+  if (e) info.iCtrlId = static_cast<int>(e->id);
   info.hItemHandle = menu;
   GetCursorPos(&info.MousePos);
   SendMessageA(m_owner, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
@@ -209,15 +205,12 @@ void MenuTracker::HandleMouse(UINT message, POINT screen) {
     return;
   }
   const std::size_t level = static_cast<std::size_t>(hit.level);
-  const Menu* m = FindMenu(m_popups[level].menu);
-  const bool onEntry = m && hit.index >= 0 && static_cast<std::size_t>(hit.index) < m->entries.size() &&
-                       !m->entries[static_cast<std::size_t>(hit.index)].IsSeparator();
-  if (!onEntry) {
+  const MenuEntry* e = EntryAt(m_popups[level].menu, hit.index);
+  if (!e || e->IsSeparator()) {
     if (message == WM_MOUSEMOVE && level + 1 == m_popups.size()) Select(level, -1);
     return;
   }
-  const MenuEntry& e = m->entries[static_cast<std::size_t>(hit.index)];
-  const bool hasSubmenu = e.submenu != nullptr;
+  const bool hasSubmenu = e->submenu != nullptr;
   if (message == WM_MOUSEMOVE || (down && buttonUsable)) {
     const bool alreadyOpen = m_popups[level].selected == hit.index && m_popups.size() > level + 1;
     Select(level, hit.index);
