@@ -77,11 +77,10 @@ TEST_F(DispatchTest, OpeningMenusUpdatesTheActionsOfTheirEntries) {
   TXEVMenuItem* pasteItem = Add(edit, "");
   pasteItem->SetAction(paste);
   win::UINT nativeState = 0;
-  IdleSteps steps(popup, {[&](win::HWND) {
-                    nativeState = win::GetMenuState(edit->Handle(), pasteItem->Command(), win::MF_BYCOMMAND);
-                  }});
+  WhileOpen steps(popup,
+                  {[&] { nativeState = win::GetMenuState(edit->Handle(), pasteItem->Command(), win::MF_BYCOMMAND); }});
   Popup(popup, "key Down\nkey Down\nkey Right");
-  ASSERT_EQ(steps.Done(), 1u);
+  ASSERT_EQ(steps.StepsRun(), 1u);
   EXPECT_EQ(updates, (std::vector<std::string>{"Refresh", "Paste"}));
   EXPECT_EQ(fLog, std::vector<std::string>{"&Edit"}) << "the submenu's item is clicked as it opens";
   EXPECT_FALSE(pasteItem->Enabled());

@@ -2,35 +2,11 @@
 // The fixture of the dispatch tests: menus built in code on shown forms, opened through the menu
 // manager with scripted input, with what the application's handlers saw recorded.
 #include <ComponentFixture.h>
+#include <WhileOpen.h>
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
-
-// Runs one step each time the open menu reports idle to its owner (the script has nothing more
-// to give): a step queues further input or looks at the menu. When the steps run out the menu
-// ends as cancelled.
-class IdleSteps {
- public:
-  using TStep = std::function<void(win::HWND Popup)>;
-  IdleSteps(TXEVMenu* Menu, std::vector<TStep> Steps) : fMenu(Menu), fSteps(std::move(Steps)) {
-    fMenu->Hook()->AfterMessage = TXEVMenuHookMsg(this, &IdleSteps::AfterMessage);
-  }
-  ~IdleSteps() { fMenu->Hook()->AfterMessage = nullptr; }
-  IdleSteps(const IdleSteps&) = delete;
-  IdleSteps& operator=(const IdleSteps&) = delete;
-  std::size_t Done() const { return fNext; }
-
- private:
-  void AfterMessage(vcl::TMessage& Msg, bool&) {
-    if (Msg.Msg != win::WM_ENTERIDLE || fNext >= fSteps.size()) return;
-    fSteps[fNext++](reinterpret_cast<win::HWND>(Msg.LParam));
-  }
-  TXEVMenu* fMenu;
-  std::vector<TStep> fSteps;
-  std::size_t fNext = 0;
-};
 
 // Every message the thread takes from its queue, as the hooks installed after this one left it:
 // installed before the menus, it sees what the shortcut hook passes on.
@@ -109,11 +85,6 @@ class DispatchTest : public ComponentTest {
     vcl::Application->ProcessMessages();
   }
 
-  static void MoveTo(win::HMENU Menu, win::UINT Index) {
-    const win::RECT r = EntryRect(Menu, Index);
-    win::xev::MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
-
   // How many pixels of a rectangle of the screen show Color.
   static int PixelsOf(const win::RECT& R, vcl::TColor Color) {
     const win::COLORREF wanted = static_cast<win::COLORREF>(vcl::ColorToRGB(Color));
@@ -127,11 +98,6 @@ class DispatchTest : public ComponentTest {
     win::DeleteDC(dc);
     win::DeleteObject(screen);
     return n;
-  }
-  static win::RECT EntryRect(win::HMENU Menu, win::UINT Index) {
-    win::RECT r{};
-    EXPECT_TRUE(win::GetMenuItemRect(nullptr, Menu, Index, &r));
-    return r;
   }
 
   // Spies on the window procedure below the menus' hooks. They live as long as the fixture, so

@@ -26,11 +26,10 @@ TEST_P(HoveredEntry, IsPaintedSelectedUnlessDisabled) {
   Add(popup->Items(), "First");
   Add(popup->Items(), "Hovered")->SetEnabled(c.enabled);
   int selectionPixels = -1;
-  IdleSteps steps(popup,
-                  {[&](win::HWND) { MoveTo(popup->Items()->Handle(), 1); },
-                   [&](win::HWND) { selectionPixels = PixelsOf(EntryRect(popup->Items()->Handle(), 1), clRed); }});
+  WhileOpen steps(popup, {[&] { MoveTo(EntryRect(popup->Items()->Handle(), 1)); },
+                          [&] { selectionPixels = PixelsOf(EntryRect(popup->Items()->Handle(), 1), clRed); }});
   Popup(popup, "");
-  ASSERT_EQ(steps.Done(), 2u);
+  ASSERT_EQ(steps.StepsRun(), 2u);
   EXPECT_EQ(selectionPixels > 0, c.painted) << selectionPixels;
   EXPECT_EQ(window.Count(win::WM_DRAWITEM), 0) << "every request is the menu's";
   EXPECT_EQ(window.Count(win::WM_MEASUREITEM), 0);
@@ -53,9 +52,9 @@ TEST_F(DispatchTest, ASystemCommandEntryIsFoundWithoutItsLowBitsForPaintingOnly)
   ASSERT_TRUE(win::ModifyMenuA(menu, static_cast<win::UINT>(win::SC_CLOSE), win::MF_BYCOMMAND | win::MF_OWNERDRAW,
                                win::SC_CLOSE | 3, nullptr));
   int textPixels = -1;
-  IdleSteps steps(popup, {[&](win::HWND) { textPixels = PixelsOf(EntryRect(menu, 1), clWindowText); }});
+  WhileOpen steps(popup, {[&] { textPixels = PixelsOf(EntryRect(menu, 1), clWindowText); }});
   Popup(popup, "");
-  ASSERT_EQ(steps.Done(), 1u);
+  ASSERT_EQ(steps.StepsRun(), 1u);
   EXPECT_GT(textPixels, 0) << "the caption is painted";
   EXPECT_EQ(window.Count(win::WM_DRAWITEM), 0);
   EXPECT_EQ(window.Count(win::WM_MEASUREITEM), 1) << "the masked entry's measure request is the window's";

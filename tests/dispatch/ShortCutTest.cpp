@@ -207,9 +207,9 @@ TEST_F(DispatchTest, KeysPassTheHookWhileAMenuIsOpen) {
   auto* popup = new TXEVPopupMenu(form);
   Add(popup->Items(), "&Item", vcl::ShortCut('K', {ssCtrl}));
   win::HMENU open = nullptr;
-  IdleSteps steps(popup, {[&](win::HWND) { open = MenuLoopHandle; }});
+  WhileOpen steps(popup, {[&] { open = MenuLoopHandle; }});
   Popup(popup, "key Ctrl+K");
-  ASSERT_EQ(steps.Done(), 1u);
+  ASSERT_EQ(steps.StepsRun(), 1u);
   EXPECT_EQ(open, popup->GetHandle());
   EXPECT_EQ(MenuLoopHandle, nullptr);
   EXPECT_TRUE(fLog.empty());

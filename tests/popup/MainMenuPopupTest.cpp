@@ -1,8 +1,9 @@
 // A menu bar popped up: its top level as a vertical popup over the bar's own submenus, the bar
 // given back afterwards, and the failure when no temporary menu can be made.
 #include <ComponentFixture.h>
+#include <WhileOpen.h>
 
-#include "WhileOpen.h"
+#include "PopupItems.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 // entry, OnPopup before the menu is shown, the help context of its top level, and its own
 // top-level settings.
 #include <ComponentFixture.h>
+#include <WhileOpen.h>
 #include <vcl/Filer.h>
 #include <vcl/Streams.h>
 
-#include "WhileOpen.h"
+#include "PopupItems.h"
 
 namespace {
 

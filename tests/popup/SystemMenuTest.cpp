@@ -2,8 +2,9 @@
 // component's, owner-drawn; an ordinary entry runs its OnClick and a system entry its command;
 // the items come back in the system menu of a window made anew.
 #include <ComponentFixture.h>
+#include <WhileOpen.h>
 
-#include "WhileOpen.h"
+#include "PopupItems.h"
 
 namespace {
 

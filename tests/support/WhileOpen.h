@@ -2,6 +2,8 @@
 // Acting while a menu is open: the menu loop reports idle to the menu's window whenever the
 // scripted input has run out, and each report runs the next step (which queues more input or
 // looks at the open menu). After the last step the next idle ends the loop as cancelled.
+#include <gtest/gtest.h>
+
 #include <XEVMenu.h>
 
 #include <functional>
@@ -32,7 +34,7 @@ class WhileOpen {
 // given).
 inline win::RECT EntryRect(win::HMENU Menu, int Position, win::HWND Wnd = nullptr) {
   win::RECT rect{};
-  win::GetMenuItemRect(Wnd, Menu, static_cast<win::UINT>(Position), &rect);
+  EXPECT_TRUE(win::GetMenuItemRect(Wnd, Menu, static_cast<win::UINT>(Position), &rect));
   return rect;
 }
 
@@ -44,23 +46,4 @@ inline void MoveTo(const win::RECT& Rect) {
 inline void ClickEntry(win::HMENU Menu, int Position, win::xev::MouseButton Button = win::xev::MouseButton::Left) {
   MoveTo(EntryRect(Menu, Position));
   win::xev::Click(Button);
-}
-
-struct ClickCount {
-  void Click(vcl::TObject* Sender) {
-    ++count;
-    last = Sender;
-  }
-  int count = 0;
-  vcl::TObject* last = nullptr;
-};
-
-// An item owned by Owner, appended to Parent.
-inline TXEVMenuItem* AddItem(vcl::TComponent* Owner, TXEVMenuItem* Parent, const vcl::String& Caption,
-                             ClickCount* Clicks = nullptr) {
-  auto* item = new TXEVMenuItem(Owner);
-  item->SetCaption(Caption);
-  if (Clicks) item->OnClick = vcl::TNotifyEvent(Clicks, &ClickCount::Click);
-  Parent->Add(item);
-  return item;
 }
