@@ -19,20 +19,32 @@ void Put(Bytes& out, std::uint32_t value, int size) {
   for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-// A BMP file as a writer would lay it out: file header, 40-byte info header, optional bit-field
-// masks, palette (0x00RRGGBB entries), then the rows exactly as given (each padded to 4 bytes).
-Bytes BmpFile(int bits, int width, int height, std::initializer_list<std::uint32_t> palette, std::vector<Bytes> rows,
-              std::uint32_t compression = 0, std::vector<std::uint32_t> masks = {}) {
+// The pixel data of a file: the rows one after the other, each padded to 4 bytes.
+Bytes PaddedRows(const std::vector<Bytes>& rows) {
   Bytes pixels;
   for (Bytes row : rows) {
     row.resize((row.size() + 3) / 4 * 4, 0);
     pixels.insert(pixels.end(), row.begin(), row.end());
   }
-  std::uint32_t offBits = 14 + 40 + 4 * static_cast<std::uint32_t>(masks.size() + palette.size());
+  return pixels;
+}
+
+// The 14-byte file header of a file whose pixels start at offBits.
+Bytes FileHeader(std::uint32_t offBits, const Bytes& pixels) {
   Bytes out = {'B', 'M'};
   Put(out, offBits + static_cast<std::uint32_t>(pixels.size()), 4);
   Put(out, 0, 4);
   Put(out, offBits, 4);
+  return out;
+}
+
+// A BMP file as a writer would lay it out: file header, 40-byte info header, optional bit-field
+// masks, palette (0x00RRGGBB entries), then the rows exactly as given (each padded to 4 bytes).
+Bytes BmpFile(int bits, int width, int height, std::initializer_list<std::uint32_t> palette, std::vector<Bytes> rows,
+              std::uint32_t compression = 0, std::vector<std::uint32_t> masks = {}) {
+  const Bytes pixels = PaddedRows(rows);
+  std::uint32_t offBits = 14 + 40 + 4 * static_cast<std::uint32_t>(masks.size() + palette.size());
+  Bytes out = FileHeader(offBits, pixels);
   Put(out, 40, 4);
   Put(out, static_cast<std::uint32_t>(width), 4);
   Put(out, static_cast<std::uint32_t>(height), 4);
@@ -72,16 +84,9 @@ Bytes WithLongHeader(const Bytes& file, std::uint32_t headerSize) {
 // entries (the header has no count of them), padded with black.
 Bytes CoreBmpFile(int bits, int width, int height, std::vector<std::uint32_t> palette, std::vector<Bytes> rows) {
   palette.resize(std::size_t{1} << bits, 0);
-  Bytes pixels;
-  for (Bytes row : rows) {
-    row.resize((row.size() + 3) / 4 * 4, 0);
-    pixels.insert(pixels.end(), row.begin(), row.end());
-  }
+  const Bytes pixels = PaddedRows(rows);
   std::uint32_t offBits = 14 + 12 + 3 * static_cast<std::uint32_t>(palette.size());
-  Bytes out = {'B', 'M'};
-  Put(out, offBits + static_cast<std::uint32_t>(pixels.size()), 4);
-  Put(out, 0, 4);
-  Put(out, offBits, 4);
+  Bytes out = FileHeader(offBits, pixels);
   Put(out, 12, 4);
   Put(out, static_cast<std::uint32_t>(width), 2);
   Put(out, static_cast<std::uint32_t>(height), 2);
