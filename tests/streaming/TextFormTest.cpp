@@ -18,6 +18,18 @@ std::string ValueLine(const std::string& Text) {
   return Text.substr(start, Text.find("\r\nend") - start);
 }
 
+// Reads a binary form up to the value of the root object's first property; returns the
+// property's name.
+std::string ReadToFirstValue(vcl::TReader& Reader) {
+  Reader.ReadSignature();
+  vcl::TFilerFlags flags;
+  int position = 0;
+  Reader.ReadPrefix(flags, position);
+  Reader.ReadStr();  // the class name
+  Reader.ReadStr();  // the object name
+  return Reader.ReadStr();
+}
+
 TEST(TextForm, StringsAreQuotedAsTheClassLibraryDoes) {
   struct Case {
     const char* text;  // the value as written in a text form
@@ -40,13 +52,7 @@ TEST(TextForm, StringsAreQuotedAsTheClassLibraryDoes) {
     std::string binary = TextToBinary(Form(std::string("  S = ") + c.text + "\n"));
     vcl::TMemoryStream stream = StreamOfText(binary);
     vcl::TReader reader(stream);
-    reader.ReadSignature();
-    vcl::TFilerFlags flags;
-    int position = 0;
-    reader.ReadPrefix(flags, position);
-    reader.ReadStr();
-    reader.ReadStr();
-    EXPECT_EQ(reader.ReadStr(), "S");
+    EXPECT_EQ(ReadToFirstValue(reader), "S");
     EXPECT_EQ(reader.NextValue(), vcl::vaString);
     EXPECT_EQ(reader.ReadString(), c.value);
     EXPECT_EQ(ValueLine(BinaryToText(binary)), c.written);
@@ -57,13 +63,7 @@ TEST(TextForm, CharactersBeyond255MakeAWideStringReadAsUtf8) {
   std::string binary = TextToBinary(Form("  S = 'Visual Studio'#8482\n"));
   vcl::TMemoryStream stream = StreamOfText(binary);
   vcl::TReader reader(stream);
-  reader.ReadSignature();
-  vcl::TFilerFlags flags;
-  int position = 0;
-  reader.ReadPrefix(flags, position);
-  reader.ReadStr();
-  reader.ReadStr();
-  reader.ReadStr();
+  EXPECT_EQ(ReadToFirstValue(reader), "S");
   EXPECT_EQ(reader.NextValue(), vcl::vaWString);
   EXPECT_EQ(reader.ReadString(), "Visual Studio\xE2\x84\xA2");
   EXPECT_EQ(ValueLine(BinaryToText(binary)), "'Visual Studio'#8482");
