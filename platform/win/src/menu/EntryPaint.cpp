@@ -6,6 +6,7 @@
 #include "menu/MenuMetrics.h"
 #include "menu/MenuModel.h"
 #include "menu/Mnemonic.h"
+#include "window/FramePaint.h"
 
 namespace win::detail {
 
@@ -163,15 +164,7 @@ void PaintPopupBackground(HDC dc, const PopupLayout& layout) {
   const int w = layout.size.cx, h = layout.size.cy;
   const RECT all{0, 0, w, h};
   FillRect(dc, &all, GetSysColorBrush(COLOR_MENU));
-  // Outer ring: light top-left, dark shadow bottom-right; inner ring: highlight and shadow.
-  PaintLine(dc, 0, 0, w - 1, 1, COLOR_3DLIGHT);
-  PaintLine(dc, 0, 0, 1, h - 1, COLOR_3DLIGHT);
-  PaintLine(dc, 0, h - 1, w, h, COLOR_3DDKSHADOW);
-  PaintLine(dc, w - 1, 0, w, h, COLOR_3DDKSHADOW);
-  PaintLine(dc, 1, 1, w - 2, 2, COLOR_BTNHIGHLIGHT);
-  PaintLine(dc, 1, 1, 2, h - 2, COLOR_BTNHIGHLIGHT);
-  PaintLine(dc, 1, h - 2, w - 1, h - 1, COLOR_BTNSHADOW);
-  PaintLine(dc, w - 2, 1, w - 1, h - 1, COLOR_BTNSHADOW);
+  PaintRaisedEdge(dc, all);
   for (int x : layout.columnLines) {
     PaintLine(dc, x, kPopupFrame, x + 1, h - kPopupFrame, COLOR_BTNSHADOW);
     PaintLine(dc, x + 1, kPopupFrame, x + 2, h - kPopupFrame, COLOR_BTNHIGHLIGHT);

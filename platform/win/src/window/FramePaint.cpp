@@ -24,12 +24,6 @@ void Ring(HDC dc, RECT r, int light, int dark) {
   Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, dark);
 }
 
-void Raised(HDC dc, RECT r) {
-  Ring(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-  InflateRect(&r, -1, -1);
-  Ring(dc, r, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
-}
-
 void Line(HDC dc, int x0, int y0, int x1, int y1) {
   MoveToEx(dc, x0, y0, nullptr);
   LineTo(dc, x1, y1);
@@ -68,7 +62,7 @@ void Glyph(HDC dc, const RECT& box, LRESULT kind, bool maximized) {
 
 void Button(HDC dc, const RECT& box, LRESULT kind, bool maximized) {
   Fill(dc, box, COLOR_3DFACE);
-  Raised(dc, box);
+  PaintRaisedEdge(dc, box);
   Glyph(dc, box, kind, maximized);
 }
 
@@ -108,6 +102,12 @@ void Caption(HDC dc, const Window& w, const FrameLayout& f) {
 
 }  // namespace
 
+void PaintRaisedEdge(HDC dc, RECT r) {
+  Ring(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+  InflateRect(&r, -1, -1);
+  Ring(dc, r, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+}
+
 void PaintFrame(HWND hwnd) {
   const Window* w = FindWindowObject(hwnd);
   if (!w || !IsShown(w)) return;
@@ -125,7 +125,7 @@ void PaintFrame(HWND hwnd) {
       InflateRect(&ring, -i, -i);
       Ring(dc, ring, COLOR_3DFACE, COLOR_3DFACE);
     }
-    Raised(dc, whole);
+    PaintRaisedEdge(dc, whole);
   }
   if (f.hasCaption) Caption(dc, *w, f);
   if (!IsRectEmpty(&f.menuBar)) {

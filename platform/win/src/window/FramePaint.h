@@ -8,4 +8,8 @@ namespace win::detail {
 // menu bar (through the menu manager) and the client edge.
 void PaintFrame(HWND hwnd);
 
+// The raised 3D edge two pixels wide along the inside of `r`, as frames, caption buttons and
+// popup menus show it.
+void PaintRaisedEdge(HDC dc, RECT r);
+
 }  // namespace win::detail
