@@ -80,9 +80,6 @@ class TFiler : public TObject {
   void SetRoot(TComponent* Value) { FRoot = Value; }
   // The component whose owned components references and event handlers are named after.
   TComponent* LookupRoot() const { return FLookupRoot; }
-  // The object whose values a descendant's file is written against; none writes everything.
-  TPersistent* Ancestor() const { return FAncestor; }
-  void SetAncestor(TPersistent* Value) { FAncestor = Value; }
   bool IgnoreChildren() const { return FIgnoreChildren; }
   void SetIgnoreChildren(bool Value) { FIgnoreChildren = Value; }
 
@@ -100,7 +97,6 @@ class TFiler : public TObject {
   TStream& FStream;
   TComponent* FRoot = nullptr;
   TComponent* FLookupRoot = nullptr;
-  TPersistent* FAncestor = nullptr;
   bool FIgnoreChildren = false;
 };
 
