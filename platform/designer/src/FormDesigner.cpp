@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <win/WinDef.h>
+
 #include <vcl/Controls.h>
 #include <vcl/SysUtils.h>
 
@@ -59,7 +61,7 @@ TComponent* TFormDesigner::CreateComponent(TComponentClass ComponentClass, TComp
     control->SetParent(parent ? parent : FForm);
     control->SetBounds(Left, Top, Width > 0 ? Width : control->Width(), Height > 0 ? Height : control->Height());
   } else {
-    component->SetDesignInfo(static_cast<Longint>((static_cast<unsigned>(Top) << 16) | (Left & 0xFFFF)));
+    component->SetDesignInfo(static_cast<Longint>(win::MAKELONG(static_cast<Word>(Left), static_cast<Word>(Top))));
   }
   return component.release();
 }
