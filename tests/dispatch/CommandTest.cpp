@@ -101,7 +101,7 @@ class HandlerFailure : public DispatchTest, public testing::WithParamInterface<F
 TEST_P(HandlerFailure, IsReportedAndLeavesTheMessageToTheWindow) {
   const FailureCase& c = GetParam();
   TForm* form = ShownForm();
-  MessageSpy& window = SpyOnApplication();
+  MessageSpy& window = SpyOn(Application->Handle());
   auto* popup = new TXEVPopupMenu(form);
   TXEVMenuItem* item = Add(popup->Items(), "&Boom");
   const TNotifyEvent fail = [](TObject*) { throw Exception("handler failed"); };

@@ -4,7 +4,6 @@
 #include <ComponentFixture.h>
 #include <WhileOpen.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -100,15 +99,6 @@ class DispatchTest : public ComponentTest {
     return n;
   }
 
-  // Spies on the window procedure below the menus' hooks. They live as long as the fixture, so
-  // that they outlive the forms TearDown frees.
-  MessageSpy& SpyOn(vcl::TWinControl* Control) { return fControlSpies.emplace_back(Control); }
-  MessageSpy& SpyOnApplication() { return fWindowSpies.emplace_back(vcl::Application->Handle()); }
-
   // What the items' click handlers and the menus' OnPopup saw, in order.
   std::vector<std::string> fLog;
-
- private:
-  std::deque<ControlSpy> fControlSpies;
-  std::deque<WindowSpy> fWindowSpies;
 };

@@ -20,7 +20,7 @@ class HoveredEntry : public DispatchTest, public testing::WithParamInterface<Hov
 TEST_P(HoveredEntry, IsPaintedSelectedUnlessDisabled) {
   const HoverCase& c = GetParam();
   TForm* form = ShownForm();
-  MessageSpy& window = SpyOnApplication();
+  MessageSpy& window = SpyOn(Application->Handle());
   auto* popup = new TXEVPopupMenu(form);
   popup->SetSelectedColor(clRed);
   Add(popup->Items(), "First");
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, HoveredEntry,
 // its item; measuring has no such second lookup.
 TEST_F(DispatchTest, ASystemCommandEntryIsFoundWithoutItsLowBitsForPaintingOnly) {
   TForm* form = ShownForm();
-  MessageSpy& window = SpyOnApplication();
+  MessageSpy& window = SpyOn(Application->Handle());
   auto* popup = new TXEVPopupMenu(form);
   TXEVMenuItem* open = Add(popup->Items(), "Open");
   TXEVMenuItem* close = Add(popup->Items(), "Close");
@@ -66,7 +66,7 @@ TEST_F(DispatchTest, ASystemCommandEntryIsFoundWithoutItsLowBitsForPaintingOnly)
 // request is left to the window.
 TEST_F(DispatchTest, PlainMenusLeaveOwnerDrawRequestsToTheWindow) {
   TForm* form = ShownForm();
-  MessageSpy& window = SpyOnApplication();
+  MessageSpy& window = SpyOn(Application->Handle());
   auto* popup = new TXEVPopupMenu(form);
   popup->SetNewStyles(false);
   TXEVMenuItem* item = Add(popup->Items(), "Plain");

@@ -49,7 +49,7 @@ TEST_P(Help, UsesTheNearestContextOnTheWayUp) {
   const HelpCase& c = GetParam();
   TForm* form = ShownForm();
   if (c.helpButton) form->SetBorderIcons({biSystemMenu, biHelp});
-  MessageSpy& window = SpyOnApplication();
+  MessageSpy& window = SpyOn(Application->Handle());
   auto* popup = new TXEVPopupMenu(form);
   popup->Items()->SetHelpContext(77);
   TXEVMenuItem* tools = Add(popup->Items(), "&Tools");

@@ -56,7 +56,7 @@ class MenuCursor : public DispatchTest, public testing::WithParamInterface<Curso
 TEST_P(MenuCursor, IsShownOnlyInMenuModeForACursorOfItsOwn) {
   const CursorCase& c = GetParam();
   TForm* form = ShownForm();
-  MessageSpy& window = SpyOnApplication();
+  MessageSpy& window = SpyOn(Application->Handle());
   auto* popup = new TXEVPopupMenu(form);
   popup->SetNewStyles(c.newStyles);
   popup->SetCursor(c.cursor);
