@@ -96,11 +96,17 @@ def menu_panel(c, x0, y0, x1, y1, rows, selected):
         c.rect(x0 + 6, y, x1 - 3 - (i % 2) * 2, y + 1, TEXT)
 
 
-def main_menu():
+def window(title_bottom):
+    """A 24 x 24 picture of a window whose title bar ends at title_bottom."""
     c = Canvas(24, 24, FACE)
     c.rect(1, 1, 23, 23, WHITE)
     c.frame(1, 1, 23, 23, WHITE, BLACK)
-    c.rect(2, 2, 22, 5, NAVY)
+    c.rect(2, 2, 22, title_bottom, NAVY)
+    return c
+
+
+def main_menu():
+    c = window(5)
     c.rect(2, 5, 22, 8, FACE)
     for x in (3, 9, 15):
         c.rect(x, 6, x + 4, 7, TEXT)
@@ -121,10 +127,7 @@ def popup_menu():
 
 
 def form_menu():
-    c = Canvas(24, 24, FACE)
-    c.rect(1, 1, 23, 23, WHITE)
-    c.frame(1, 1, 23, 23, WHITE, BLACK)
-    c.rect(2, 2, 22, 6, NAVY)
+    c = window(6)
     c.rect(3, 3, 6, 5, SELECT)  # the system-menu icon
     c.rect(17, 3, 21, 5, FACE)
     menu_panel(c, 3, 6, 16, 22, 5, 0)
