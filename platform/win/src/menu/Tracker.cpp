@@ -209,17 +209,22 @@ void MenuTracker::ExecuteBarEntry(int index) {
   m_done = true;
 }
 
+EntryPaint MenuTracker::PopupEntryPaint(const OpenPopup& p, std::size_t index) const {
+  EntryPaint paint;
+  paint.owner = m_owner;
+  paint.menu = p.menu;
+  paint.index = index;
+  paint.rect = p.layout.items[index];
+  paint.shortcutX = p.layout.shortcutX[index];
+  paint.selected = static_cast<int>(index) == p.selected;
+  return paint;
+}
+
 void MenuTracker::RedrawEntry(std::size_t level, int index) {
   const OpenPopup& p = m_popups[level];
   if (index < 0 || static_cast<std::size_t>(index) >= p.layout.items.size()) return;
   HDC dc = GetDC(p.window);
-  EntryPaint paint;
-  paint.owner = m_owner;
-  paint.menu = p.menu;
-  paint.index = static_cast<std::size_t>(index);
-  paint.rect = p.layout.items[paint.index];
-  paint.shortcutX = p.layout.shortcutX[paint.index];
-  paint.selected = index == p.selected;
+  EntryPaint paint = PopupEntryPaint(p, static_cast<std::size_t>(index));
   paint.action = ODA_SELECT;
   PaintEntry(dc, paint);
   ReleaseDC(p.window, dc);
@@ -238,16 +243,7 @@ void MenuTracker::PaintPopupWindow(HWND window, HDC dc) {
   for (const OpenPopup& p : m_popups) {
     if (p.window != window) continue;
     PaintPopupBackground(dc, p.layout);
-    for (std::size_t i = 0; i < p.layout.items.size(); ++i) {
-      EntryPaint paint;
-      paint.owner = m_owner;
-      paint.menu = p.menu;
-      paint.index = i;
-      paint.rect = p.layout.items[i];
-      paint.shortcutX = p.layout.shortcutX[i];
-      paint.selected = static_cast<int>(i) == p.selected;
-      PaintEntry(dc, paint);
-    }
+    for (std::size_t i = 0; i < p.layout.items.size(); ++i) PaintEntry(dc, PopupEntryPaint(p, i));
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace win::detail {
 
+struct EntryPaint;
+
 struct OpenPopup {
   HMENU menu = nullptr;
   HWND window = nullptr;
@@ -75,6 +77,8 @@ class MenuTracker {
   void Execute(std::size_t level, int index);
   void ExecuteBarEntry(int index);
   void SendMenuSelect(HMENU menu, int index);
+  // Entry `index` of an open popup as painted in full.
+  EntryPaint PopupEntryPaint(const OpenPopup& p, std::size_t index) const;
   void RedrawEntry(std::size_t level, int index);
   void RedrawBar();
   void PrepareSystemMenu(HMENU menu);
