@@ -8,6 +8,7 @@
 #include <win/WinMenu.h>
 
 #include "item/MenuError.h"
+#include "native/BitmapContent.h"
 #include "native/FlagTables.h"
 
 namespace {
@@ -17,14 +18,6 @@ constexpr win::UINT kAppend = 0xFFFFFFFF;
 constexpr win::UINT kEntryRecordSize = 44;
 constexpr win::UINT kEntryRecordMask =
     win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_CHECKMARKS | win::MIIM_TYPE | win::MIIM_DATA;
-
-// Bitmap entries pass their bitmap's handle, cut to 16 bits, as the entry's content.
-win::LPSTR BitmapContent(vcl::TBitmap* Bitmap) {
-  return reinterpret_cast<win::LPSTR>(
-      static_cast<win::UINT_PTR>(win::LOWORD(reinterpret_cast<win::UINT_PTR>(Bitmap->Handle()))));
-}
-
-bool HasBitmapSize(vcl::TBitmap* Bitmap) { return Bitmap->Width() > 0 && Bitmap->Height() > 0; }
 
 }  // namespace
 
@@ -63,7 +56,6 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
   if (Count() > 0) GetHandle();
   const TXEVMenu* menu = GetXEVMenu();
   const bool newStyles = menu && menu->NewStyles();
-  vcl::TBitmap* bitmap = FAsBitmapItem->Bitmap();
 
   if (win::LOBYTE(win::GetVersion()) < 4) {
     // The older call knows no radio, default or bitmap entries.
@@ -78,7 +70,8 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
     return;
   }
 
-  const bool ownerDraw = HasBitmapSize(bitmap) || newStyles;
+  const bool bitmapEntry = FAsBitmapItem->HasBitmap();
+  const bool ownerDraw = bitmapEntry || newStyles;
   win::MENUITEMINFOA info{};
   info.cbSize = kEntryRecordSize;
   info.fMask = kEntryRecordMask;
@@ -87,7 +80,7 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
   info.wID = FCommand;
   info.hSubMenu = Count() > 0 ? FHandle : nullptr;
   info.dwItemData = 0;
-  info.dwTypeData = HasBitmapSize(bitmap) ? BitmapContent(bitmap) : const_cast<win::LPSTR>(text.c_str());
+  info.dwTypeData = bitmapEntry ? BitmapContent(FAsBitmapItem->Bitmap()) : const_cast<win::LPSTR>(text.c_str());
   win::InsertMenuItemA(Menu, kAppend, win::TRUE, &info);
 }
 
