@@ -177,6 +177,4 @@ class TXEVMenu : public vcl::TPopupMenu {
   bool FFullSelect = true;
   vcl::TPopupAlignment FPopupAlignment = vcl::paLeft;
   vcl::String FAboutMenus;
-  // Whether this menu counts among the run-time menus that keep the shortcut hook installed.
-  bool FShortCutClient = false;
 };

@@ -73,7 +73,6 @@ void TXEVMenu::JoinShortCutHook() {
   if (!ShortCutHook)
     ShortCutHook = win::SetWindowsHookExA(win::WH_GETMESSAGE, &ShortCutHookProc, nullptr, win::GetCurrentThreadId());
   if (!ShortCutMenu) ShortCutMenu = this;
-  FShortCutClient = true;
   ShortCutClients.push_back(this);
 }
 
@@ -81,14 +80,12 @@ void TXEVMenu::JoinShortCutHook() {
 // over once this menu is out of its owner); otherwise to the oldest run-time menu that stays,
 // whose form's shortcuts then work through the hook kept for it.
 void TXEVMenu::LeaveShortCutHook() {
-  const bool client = FShortCutClient;
-  FShortCutClient = false;
-  // Not found when the unit was reset already (a menu outliving the package's unloading).
-  std::erase(ShortCutClients, this);
+  // Not found for a design-time menu, and when the unit was reset already (a menu outliving the
+  // package's unloading).
+  const bool client = std::erase(ShortCutClients, this) > 0;
   if (ShortCutMenu == this && !SiblingTakesOver(this)) {
-    auto heir = std::find_if(ShortCutClients.begin(), ShortCutClients.end(), [](const TXEVMenu* Menu) {
-      return !Menu->ComponentState().Contains(vcl::csDestroying);
-    });
+    auto heir = std::find_if(ShortCutClients.begin(), ShortCutClients.end(),
+                             [](const TXEVMenu* Menu) { return !Menu->ComponentState().Contains(vcl::csDestroying); });
     ShortCutMenu = heir != ShortCutClients.end() ? *heir : nullptr;
   }
   if (!client || !ShortCutClients.empty()) return;
