@@ -39,6 +39,8 @@ int GenericKey(int vk) {
   }
 }
 
+void SetCursorPosition(int x, int y) { TheState().cursor = POINT{x, y}; }
+
 }  // namespace
 
 void SetKeyDown(int vk, bool down) {
@@ -49,8 +51,6 @@ void SetKeyDown(int vk, bool down) {
     k = static_cast<BYTE>(down ? (k | 0x80) : (k & ~0x80));
   }
 }
-
-void SetCursorPosition(int x, int y) { TheState().cursor = POINT{x, y}; }
 
 void ResetInputState() { TheState() = State{}; }
 

@@ -4,7 +4,6 @@ namespace win::detail {
 
 // A key goes down or up; going down flips its toggle bit (Caps Lock and the like).
 void SetKeyDown(int vk, bool down);
-void SetCursorPosition(int x, int y);
 // Every key up, toggles off, the cursor at (0, 0), the arrow cursor.
 void ResetInputState();
 

@@ -130,8 +130,7 @@ void PaintOwnerDrawnArrow(HDC dc, const EntryPaint& p, const MenuEntry& e) {
   PaintGlyphCentred(dc, kSubmenuArrow, p.rect.right - m.arrowColumn, m.arrowColumn, p.rect, GetSysColor(colour));
 }
 
-}  // namespace
-
+// The itemState bits of an entry.
 UINT OwnerDrawState(UINT entryState, bool selected) {
   UINT state = selected ? ODS_SELECTED : 0;
   if (entryState & MF_GRAYED) state |= ODS_GRAYED;
@@ -140,6 +139,8 @@ UINT OwnerDrawState(UINT entryState, bool selected) {
   if (entryState & MFS_DEFAULT) state |= ODS_DEFAULT;
   return state;
 }
+
+}  // namespace
 
 void PaintEntry(HDC dc, const EntryPaint& p) {
   const Menu* menu = FindMenu(p.menu);

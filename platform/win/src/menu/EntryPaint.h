@@ -26,7 +26,4 @@ void PaintPopupBackground(HDC dc, const PopupLayout& layout);
 // The whole bar into `bar` (window coordinates of `dc`); entry `hot` drawn pressed.
 void PaintBar(HWND hwnd, HDC dc, RECT bar, const BarLayout& layout, int hot);
 
-// The itemState bits of an entry.
-UINT OwnerDrawState(UINT entryState, bool selected);
-
 }  // namespace win::detail

@@ -45,8 +45,7 @@ int ColumnWidth(const Column& c, const MenuMetrics& m) {
   return std::max(text, c.otherWidth);
 }
 
-}  // namespace
-
+// The owner's answer for an owner-drawn entry; asked only while the entry has none.
 SIZE MeasureOwnerDrawn(HWND owner, HMENU menu, std::size_t index) {
   Menu* m = FindMenu(menu);
   if (!m || index >= m->entries.size()) return {0, 0};
@@ -63,6 +62,8 @@ SIZE MeasureOwnerDrawn(HWND owner, HMENU menu, std::size_t index) {
   }
   return size;
 }
+
+}  // namespace
 
 PopupLayout LayoutPopup(HWND owner, HMENU menu) {
   const MenuMetrics& m = GetMenuMetrics();

@@ -21,7 +21,4 @@ struct BarLayout {
 };
 BarLayout LayoutBar(HWND owner, HMENU bar, int width);
 
-// The owner's answer for an owner-drawn entry; asked only while the entry has none.
-SIZE MeasureOwnerDrawn(HWND owner, HMENU menu, std::size_t index);
-
 }  // namespace win::detail

@@ -28,8 +28,6 @@ int KeepInside(int pos, int size, int limit, int flip) {
 
 }  // namespace
 
-SIZE ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
-
 MenuTracker* MenuTracker::Active() { return ActiveSlot(); }
 
 MenuTracker::MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags)
@@ -82,7 +80,7 @@ bool MenuTracker::ShowPopup(HMENU menu, WORD position, const Placement& place) {
   popup.menu = menu;
   popup.layout = LayoutPopup(m_owner, menu);
   const SIZE size = popup.layout.size;
-  const SIZE screen = ScreenSize();
+  const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   int x = place.origin.x, y = place.origin.y;
   if (place.align & TPM_CENTERALIGN) x -= size.cx / 2;
   if (place.align & TPM_RIGHTALIGN) x -= size.cx;

@@ -108,7 +108,4 @@ class MenuTracker {
   UINT m_chosenId = 0;
 };
 
-// Screen size for keeping popups on it.
-SIZE ScreenSize();
-
 }  // namespace win::detail
