@@ -7,48 +7,39 @@
 #include <vcl/ShortCuts.h>
 #include <win/WinUser.h>
 
+#include <vector>
+
 namespace {
 
 // Gone: a click freed an item of the path (an OnPopup that builds the items anew); the key was
 // the menu's, and nothing of the freed items is touched again.
 enum class TClickOutcome { Disabled, Clicked, Moved, Gone };
 
-// One key press: the item found for the shortcut and the clicks down the path to it.
-class TShortCutClick {
- public:
-  TShortCutClick(TXEVMenu& Menu, TXEVMenuItem* Found, vcl::TShortCut ShortCut)
-      : fMenu(Menu), fFound(Found), fShortCut(ShortCut), fPath(false) {
-    for (TXEVMenuItem* item = Found; item; item = item->Parent()) fPath.Add(item);
+// Clicks the path from the root down to Found. A disabled item stops the clicks below it; a
+// click that takes the shortcut away from Found stops them as Moved, so that the key is looked
+// up again.
+TClickOutcome ClickPath(TXEVMenu& Menu, TXEVMenuItem* Found, vcl::TShortCut ShortCut) {
+  std::vector<TXEVMenuItem*> path;
+  vcl::TComponentList alive(false);  // forgets the items freed meanwhile
+  for (TXEVMenuItem* item = Found; item; item = item->Parent()) {
+    path.insert(path.begin(), item);
+    alive.Add(item);
   }
-
-  // Clicks Item's parent chain from the root down, then Item. A disabled item stops the chain
-  // below it; a click that takes the shortcut away from the found item stops it as Moved, so
-  // that the key is looked up again.
-  TClickOutcome Click(TXEVMenuItem* Item) {
-    TClickOutcome outcome = Item->Parent() ? Click(Item->Parent()) : TClickOutcome::Clicked;
-    if (outcome != TClickOutcome::Clicked) return outcome;
-    if (!Alive(Item)) return TClickOutcome::Gone;
-    if (!Item->Enabled()) return TClickOutcome::Disabled;
+  for (TXEVMenuItem* item : path) {
+    if (alive.IndexOf(item) < 0) return TClickOutcome::Gone;
+    if (!item->Enabled()) return TClickOutcome::Disabled;
     // A failing handler is reported; the items below it are still clicked.
     try {
-      if (!fMenu.ComponentState().Contains(vcl::csDesigning)) Item->InitiateActions();
-      Item->Click();
-      if (!Alive(fFound)) return TClickOutcome::Gone;
-      if (fFound->ShortCut() != fShortCut) outcome = TClickOutcome::Moved;
+      if (!Menu.ComponentState().Contains(vcl::csDesigning)) item->InitiateActions();
+      item->Click();
+      if (alive.IndexOf(Found) < 0) return TClickOutcome::Gone;
+      if (Found->ShortCut() != ShortCut) return TClickOutcome::Moved;
     } catch (...) {
-      if (vcl::Application) vcl::Application->HandleException(&fMenu);
+      if (vcl::Application) vcl::Application->HandleException(&Menu);
     }
-    return outcome;
   }
-
- private:
-  bool Alive(const TXEVMenuItem* Item) const { return fPath.IndexOf(Item) >= 0; }
-
-  TXEVMenu& fMenu;
-  TXEVMenuItem* fFound;
-  vcl::TShortCut fShortCut;
-  vcl::TComponentList fPath;  // forgets the items freed meanwhile
-};
+  return TClickOutcome::Clicked;
+}
 
 // The key of the message with the modifiers held: Shift and Ctrl from the key state, Alt from
 // the message's own flags.
@@ -78,7 +69,7 @@ bool TXEVMenu::IsShortCut(vcl::TWMKey& Message) {
     found = FindItem(shortCut, fkShortCut);
     if (!found || clicked.IndexOf(found) >= 0) break;
     clicked.Add(found);
-    outcome = TShortCutClick(*this, found, shortCut).Click(found);
+    outcome = ClickPath(*this, found, shortCut);
   } while (outcome == TClickOutcome::Moved);
   return found != nullptr;
 }
