@@ -5,6 +5,7 @@
 #include <win/WinGdi.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,14 @@ void PlaceBitmap(vcl::TCanvas* Canvas, vcl::TBitmap* Bitmap, int X, int Y, vcl::
                 win::SRCCOPY);
   else
     DrawTransparentBitmap(Canvas, Bitmap, X, Y, TransparentColor);
+}
+
+// The tiles 0 .. Last of Size pixels along one axis that meet From .. To (To excluded), as the
+// first and the last index; the last is below the first when none does.
+std::pair<int, int> TilesMeeting(int Size, int Last, int From, int To) {
+  const int first = From > 0 ? From / Size : 0;
+  const int last = To > 0 ? std::min(Last, (To - 1) / Size) : -1;
+  return {first, last};
 }
 
 }  // namespace
@@ -38,16 +47,11 @@ void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint
   if (w <= 0 || h <= 0) return;
   const vcl::TColor transparent = submenu->TransparentColor();
   if (submenu->BackgroundType() == btTiled) {
-    const int columns = size.x / w;
-    const int rows = size.y / h;
-    for (int column = 0; column <= columns; ++column)
-      for (int row = 0; row <= rows; ++row) {
-        const int x = w * column;
-        const int y = h * row;
-        // Only tiles that meet the text area are drawn.
-        if (x + w > TopLeft.x && x < BottomRight.x && y + h > TopLeft.y && y < BottomRight.y)
-          PlaceBitmap(Canvas, bitmap, x, y, transparent);
-      }
+    // Only the tiles that meet the text area are drawn; each entry walks its own few.
+    const auto [firstColumn, lastColumn] = TilesMeeting(w, size.x / w, TopLeft.x, BottomRight.x);
+    const auto [firstRow, lastRow] = TilesMeeting(h, size.y / h, TopLeft.y, BottomRight.y);
+    for (int column = firstColumn; column <= lastColumn; ++column)
+      for (int row = firstRow; row <= lastRow; ++row) PlaceBitmap(Canvas, bitmap, w * column, h * row, transparent);
   } else {
     // The two halvings differ: for an even height and an odd bitmap height Y is one more than
     // (height - bitmap height) div 2.
