@@ -16,17 +16,24 @@ vcl::TComponent* TXEVMenuItem::GetParentComponent() const {
 
 bool TXEVMenuItem::ValidateType() const { return vcl::Is<TXEVMainMenu>(GetParentComponent()); }
 
+namespace {
+bool NamesImage(const TXEVMenuItem* Item) {
+  return Item->ImageIndex() >= 0 || Item->CheckedIndex() >= 0 || Item->DisabledImageIndex() >= 0;
+}
+}  // namespace
+
 bool TXEVMenuItem::HasImage() const {
   const TXEVMenu* menu = GetXEVMenu();
-  return menu && menu->Images() && (FImageIndex >= 0 || FCheckedIndex >= 0 || FDisabledImageIndex >= 0);
+  return menu && menu->Images() && NamesImage(this);
 }
 
 // The image column is reserved for a whole submenu as soon as one of its entries has an image.
+// The siblings are in the same menu, so their indexes alone tell.
 bool TXEVMenuItem::ImageInMenuNoRoot() const {
   const TXEVMenu* menu = GetXEVMenu();
   if (!menu || !menu->Images() || ValidateType() || !FParent) return false;
   for (int i = 0; i < FParent->Count(); ++i)
-    if (FParent->Items(i)->HasImage()) return true;
+    if (NamesImage(FParent->Items(i))) return true;
   return false;
 }
 
