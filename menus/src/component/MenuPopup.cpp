@@ -25,14 +25,11 @@ void TXEVMenu::Popup(int X, int Y) {
     win::TrackPopupMenu(FItems->Handle(), flags, X, Y, 0, FWindowHandle, nullptr);
     return;
   }
+  // Made before the root lets go of the bar, which thus stays the root's when this fails.
+  const win::HMENU popup = win::CreatePopupMenu();
+  if (!popup) RaiseMenuError(SOutOfResources);
   const win::HMENU bar = FItems->Handle();
-  FItems->SetHandle(win::CreatePopupMenu());
-  SendMenuChanged(FWindowHandle);
-  const win::HMENU popup = FItems->Handle();
-  if (!popup) {
-    FItems->SetHandle(bar);  // the bar stays the root's, so that it is still kept up and freed
-    RaiseMenuError(SOutOfResources);
-  }
+  FItems->SetHandle(popup);
   // Also when building the popup fails: the bar goes back to the root, and the temporary menu
   // is emptied first, since the submenus in it are the bar's.
   const auto giveBack = [&] {
@@ -41,6 +38,7 @@ void TXEVMenu::Popup(int X, int Y) {
     win::DestroyMenu(popup);
   };
   try {
+    SendMenuChanged(FWindowHandle);
     FItems->PopulateMenu();
     win::TrackPopupMenu(popup, flags, X, Y, 0, FWindowHandle, nullptr);
   } catch (...) {
