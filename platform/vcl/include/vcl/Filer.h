@@ -187,6 +187,8 @@ class TReader : public TFiler {
   void FixupReferences();
   void DoLoaded();
   void StopLoading();
+  // Ends the loading state of the components read from index From of FLoaded on and drops them.
+  void ForgetLoaded(std::size_t From);
   void SetRootName(TComponent* ARoot, const String& Name);
   [[noreturn]] void Corrupt(const String& What);
   Int64 Remaining();

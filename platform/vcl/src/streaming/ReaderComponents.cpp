@@ -294,11 +294,7 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
     if (flags.Contains(ffChildPos) && FParent) FParent->SetChildOrder(result, position);
   } catch (...) {
     // What was read below this component may go with it: forget it while it still exists.
-    for (std::size_t i = loaded_mark; i < FLoaded.size(); ++i) {
-      FLoaded[i]->SetReading(false);
-      FLoaded[i]->SetLoading(false);
-    }
-    FLoaded.resize(loaded_mark);
+    ForgetLoaded(loaded_mark);
     result->SetReading(false);
     result->SetLoading(false);
     throw;
@@ -399,11 +395,15 @@ void TReader::FixupReferences() {
 
 void TReader::StopLoading() {
   FFixups.clear();
-  for (TComponent* component : FLoaded) {
-    component->SetReading(false);
-    component->SetLoading(false);
+  ForgetLoaded(0);
+}
+
+void TReader::ForgetLoaded(std::size_t From) {
+  for (std::size_t i = From; i < FLoaded.size(); ++i) {
+    FLoaded[i]->SetReading(false);
+    FLoaded[i]->SetLoading(false);
   }
-  FLoaded.clear();
+  FLoaded.resize(From);
 }
 
 void TReader::DoLoaded() {
