@@ -28,7 +28,6 @@ class TParser {
   long double TokenFloat() const { return FTokenFloat; }
   // 's', 'c', 'd', or 0 for a plain float.
   char FloatType() const { return FFloatType; }
-  int SourceLine() const { return FTokenLine; }
 
   TToken NextToken();
   // The first character after the current token that is not blank; 0 at the end.
