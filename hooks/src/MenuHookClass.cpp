@@ -102,10 +102,8 @@ void TXEVMenuHookClass::MenuHooked(vcl::TMessage& Message) {
     bool handled = false;
     if (BeforeMessage) BeforeMessage(Message, handled);
     if (handled) return;
-    if (FMenu) {
-      PassOn(Message);
-      if (AfterMessage) AfterMessage(Message, handled);
-    }
+    PassOn(Message);
+    if (AfterMessage) AfterMessage(Message, handled);
   } catch (...) {
     if (vcl::Application) vcl::Application->HandleException(this);
     UnMenuHookWin();
