@@ -170,6 +170,9 @@ class TXEVMenuItem : public vcl::TMenuItem {
   bool ValidateType() const;
   bool HasImage() const;
   bool ImageInMenuNoRoot() const;
+  // The image the entry shows in a state: the disabled image when disabled and set, else the
+  // checked image when checked and set, else ImageIndex.
+  vcl::Integer StateImageIndex(bool Disabled, bool Checked) const;
   // Width and height of the submenu the children form, from their measured sizes.
   vcl::TPoint GetSubSize() const;
 

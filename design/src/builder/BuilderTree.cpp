@@ -29,11 +29,7 @@ void TXEVMenuBuilder::SetNodeImage(TTreeNode* Node) {
   TXEVMenuItem* item = NodeItem(Node);
   if (!item || !MenuOwner || !MenuOwner->Images()) return;
   XEVMenuTree->SetImages(MenuOwner->Images());
-  Integer index = item->ImageIndex();
-  if (!item->Enabled() && item->DisabledImageIndex() != -1)
-    index = item->DisabledImageIndex();
-  else if (item->Checked() && item->CheckedIndex() != -1)
-    index = item->CheckedIndex();
+  const Integer index = item->StateImageIndex(!item->Enabled(), item->Checked());
   Node->SetImageIndex(index);
   Node->SetSelectedIndex(index);
 }

@@ -37,6 +37,12 @@ bool TXEVMenuItem::ImageInMenuNoRoot() const {
   return false;
 }
 
+vcl::Integer TXEVMenuItem::StateImageIndex(bool Disabled, bool Checked) const {
+  if (Disabled && FDisabledImageIndex > -1) return FDisabledImageIndex;
+  if (Checked && FCheckedIndex > -1) return FCheckedIndex;
+  return FImageIndex;
+}
+
 vcl::TPoint TXEVMenuItem::GetSubSize() const {
   vcl::TPoint size;
   for (int i = 0; i < Count(); ++i) {

@@ -8,13 +8,6 @@
 
 namespace {
 
-// The state bits choose the image: the disabled one, else the checked one, else the normal one.
-int ChooseImageIndex(const TXEVMenuItem* Item, bool Disabled, bool Checked) {
-  if (Disabled && Item->DisabledImageIndex() > -1) return Item->DisabledImageIndex();
-  if (Item->CheckedIndex() > -1 && Checked) return Item->CheckedIndex();
-  return Item->ImageIndex();
-}
-
 // The bar's slice lies at the entry's left edge, the image column right after it and the text
 // area after that. Without a bar the image column starts one pixel left of the entry.
 void LayOut(TItemPaint& Paint) {
@@ -27,7 +20,8 @@ void LayOut(TItemPaint& Paint) {
   const int imageRight = Paint.Item->ImageInMenuNoRoot() ? edge + Paint.Menu->Images()->Width() + 4 : edge;
   Paint.I = vcl::TRect(edge, r.top, imageRight, r.bottom);
   Paint.T = vcl::TRect(imageRight, r.top, r.right, r.bottom);
-  if (Paint.Item->HasImage()) Paint.ImageIndex = ChooseImageIndex(Paint.Item, Paint.Disabled, Paint.Checked);
+  // The state bits of the request choose the image.
+  if (Paint.Item->HasImage()) Paint.ImageIndex = Paint.Item->StateImageIndex(Paint.Disabled, Paint.Checked);
 }
 
 // The font of the state and the fill behind the entry's image and text. With the submenu's own
