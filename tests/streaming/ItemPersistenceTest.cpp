@@ -63,6 +63,19 @@ class ItemPersistence : public ComponentTest {
 
 std::string FromFirstChild(const std::string& Text) { return Text.substr(Text.find("\r\n  object ")); }
 
+// A menu bar read with the form takes its row inside the window, not out of the client area the
+// file gives.
+TEST_F(ItemPersistence, AFormWithAMenuBarKeepsTheClientSizeOfItsFile) {
+  TMenuForm* form = ReadForm(
+      TextToBinary("object MenuForm: TMenuForm\n  ClientHeight = 150\n  ClientWidth = 250\n"
+                   "  object XEVMainMenu1: TXEVMainMenu\n    object File1: TXEVMenuItem\n      Caption = '&File'\n"
+                   "    end\n  end\nend\n"));
+  ASSERT_NE(MenuOf(form), nullptr);
+  ASSERT_NE(win::GetMenu(form->Handle()), nullptr);
+  EXPECT_EQ(form->ClientWidth(), 250);
+  EXPECT_EQ(form->ClientHeight(), 150);
+}
+
 TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   TMenuForm* form = NewMenuForm();
   auto* actions = new vcl::TActionList(form);
