@@ -5,6 +5,7 @@
 #include <win/WinGdi.h>
 #include <win/WinMenu.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace win {
 namespace {
 
 constexpr UINT kPoison = 0xCDCDCDCD;
+// The record before hbmpItem was added, the other size 64-bit Windows takes.
+constexpr UINT kRecordWithoutBitmap = offsetof(MENUITEMINFOA, hbmpItem);
 
 std::string EntryText(HMENU menu, UINT pos) {
   char buffer[64];
@@ -37,7 +40,7 @@ struct Tree {
     AppendMenuA(file, MF_STRING, 10, "&Open");
     AppendMenuA(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), "&Recent");
     MENUITEMINFOA info{};
-    info.cbSize = kMenuItemInfoMinSize;
+    info.cbSize = kRecordWithoutBitmap;
     info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_CHECKMARKS | MIIM_TYPE | MIIM_DATA;
     info.wID = 1;
     info.hSubMenu = file;
@@ -153,7 +156,7 @@ TEST(MenuModel, CheckAndEnableReturnThePreviousState) {
 TEST(MenuModel, InsertMenuItemRecordsTypeStateAndContent) {
   HMENU menu = CreatePopupMenu();
   MENUITEMINFOA in{};
-  in.cbSize = kMenuItemInfoMinSize;
+  in.cbSize = kRecordWithoutBitmap;
   in.fMask = MIIM_STATE | MIIM_ID | MIIM_TYPE | MIIM_DATA;
   in.fType = MFT_RADIOCHECK | MFT_OWNERDRAW;
   in.fState = MFS_CHECKED | MFS_GRAYED | MFS_DEFAULT;
@@ -259,14 +262,64 @@ TEST(MenuModel, InvalidMenusFailCleanly) {
   }
 }
 
+// 64-bit Windows takes the whole record or the record without hbmpItem and nothing else: the
+// 44 bytes of a 32-bit record leave every owner-drawn menu of a 64-bit program empty.
+TEST(MenuModel, OnlyTheRecordSizesOf64BitWindowsAreAccepted) {
+  static_assert(sizeof(MENUITEMINFOA) == 80 && kRecordWithoutBitmap == 72);
+  const struct {
+    UINT size;
+    bool accepted;
+  } cases[] = {{sizeof(MENUITEMINFOA), true}, {kRecordWithoutBitmap, true}, {44, false}, {0, false},
+               {12, false},                   {76, false},                  {88, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    Tree tree;
+    MENUITEMINFOA info{};
+    info.cbSize = c.size;
+    info.fMask = MIIM_ID | MIIM_TYPE;
+    info.fType = MFT_OWNERDRAW;
+    info.wID = 50;
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(InsertMenuItemA(tree.file, 0xFFFFFFFF, TRUE, &info) != FALSE, c.accepted);
+    EXPECT_EQ(GetMenuItemCount(tree.file), c.accepted ? 3 : 2);
+    info.wID = 51;
+    EXPECT_EQ(SetMenuItemInfoA(tree.file, 0, TRUE, &info) != FALSE, c.accepted);
+    EXPECT_EQ(GetMenuItemID(tree.file, 0), c.accepted ? 51u : 10u);
+    MENUITEMINFOA out = Poisoned();
+    out.cbSize = c.size;
+    out.fMask = MIIM_ID;
+    EXPECT_EQ(GetMenuItemInfoA(tree.file, 0, TRUE, &out) != FALSE, c.accepted);
+    EXPECT_EQ(out.wID, c.accepted ? 51u : kPoison);
+    EXPECT_EQ(GetLastError(), c.accepted ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER);
+  }
+}
+
+TEST(MenuModel, TheRecordWithoutBitmapLeavesHbmpItemAlone) {
+  Tree tree;
+  HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_BITMAP;
+  info.hbmpItem = bitmap;
+  ASSERT_TRUE(SetMenuItemInfoA(tree.file, 0, TRUE, &info));
+  MENUITEMINFOA out = Poisoned();
+  out.cbSize = kRecordWithoutBitmap;
+  out.fMask = MIIM_BITMAP;
+  ASSERT_TRUE(GetMenuItemInfoA(tree.file, 0, TRUE, &out));
+  EXPECT_EQ(reinterpret_cast<ULONG_PTR>(out.hbmpItem) & 0xFFFFFFFF, kPoison);
+  out.cbSize = sizeof out;
+  ASSERT_TRUE(GetMenuItemInfoA(tree.file, 0, TRUE, &out));
+  EXPECT_EQ(out.hbmpItem, bitmap);
+  DeleteObject(bitmap);
+}
+
 TEST(MenuModel, BadRecordsAndSubmenusAreRejected) {
   HMENU menu = CreatePopupMenu();
   HMENU stale = CreateMenu();
   DestroyMenu(stale);
   MENUITEMINFOA info{};
-  info.cbSize = 12;
+  info.cbSize = sizeof info;
   info.fMask = MIIM_ID;
-  EXPECT_FALSE(InsertMenuItemA(menu, 0, TRUE, &info)) << "cbSize too small";
   EXPECT_FALSE(InsertMenuItemA(menu, 0, TRUE, nullptr));
   info.cbSize = sizeof info;
   info.fMask = MIIM_SUBMENU;

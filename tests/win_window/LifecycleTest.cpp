@@ -1,6 +1,7 @@
 // Creation and destruction: messages in Windows' order, refusals, and what stays behind.
 #include <win/WinBase.h>
 #include <win/WinMenu.h>
+#include <win/WinResource.h>
 
 #include <cstring>
 
@@ -93,6 +94,41 @@ TEST_F(LifecycleTest, ClassesRegisterOnceAndStayWhileWindowsUseThem) {
   DestroyWindow(hwnd);
   EXPECT_TRUE(UnregisterClassA(kClass, nullptr));
   EXPECT_FALSE(UnregisterClassA(kClass, nullptr));
+}
+
+// A class belongs to the module that registered it (the program's for a null instance); a
+// null instance asks for the system's classes only, so a program that looks its own class up
+// that way registers it a second time and fails.
+TEST_F(LifecycleTest, ClassesAreFoundThroughTheirModule) {
+  const HINSTANCE program = GetModuleHandleA(nullptr);
+  ASSERT_NE(program, nullptr);
+  WNDCLASSA info{};
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(GetClassInfoA(nullptr, kClass, &info));
+  EXPECT_EQ(GetLastError(), ERROR_CLASS_DOES_NOT_EXIST);
+  ASSERT_TRUE(GetClassInfoA(program, kClass, &info));
+  EXPECT_EQ(info.hInstance, program);
+  EXPECT_EQ(info.lpfnWndProc, &xevtest::RecordingProc);
+
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = kClass;
+  wc.hInstance = program;
+  EXPECT_EQ(RegisterClassA(&wc), 0);
+  EXPECT_EQ(GetLastError(), ERROR_CLASS_ALREADY_EXISTS);
+
+  // Another module may have a class of the same name; each finds its own.
+  const win::xev::STRINGRESOURCE none[] = {{1, ""}};
+  const HINSTANCE other = win::xev::RegisterModuleStrings("XevOtherModule", none, 1);
+  wc.hInstance = other;
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  ASSERT_TRUE(GetClassInfoA(other, kClass, &info));
+  EXPECT_EQ(info.lpfnWndProc, &DefWindowProcA);
+  HWND own = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(own, GWLP_WNDPROC)), &xevtest::RecordingProc);
+  EXPECT_TRUE(UnregisterClassA(kClass, other));
+  EXPECT_FALSE(GetClassInfoA(other, kClass, &info));
+  win::xev::UnregisterModule(other);
 }
 
 // Every call given a stale or made-up handle fails the way Windows documents.

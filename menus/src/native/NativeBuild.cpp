@@ -7,6 +7,8 @@
 #include <win/WinBase.h>
 #include <win/WinMenu.h>
 
+#include <cstddef>
+
 #include "item/MenuError.h"
 #include "native/BitmapContent.h"
 #include "native/FlagTables.h"
@@ -14,8 +16,9 @@
 namespace {
 
 constexpr win::UINT kAppend = 0xFFFFFFFF;
-// The record as 32-bit callers pass it; the platform reads no field beyond it.
-constexpr win::UINT kEntryRecordSize = 44;
+// The record without its last field (hbmpItem, which the entries leave unset): 44 bytes on
+// 32-bit Windows, 72 on 64-bit, where a 32-bit size is rejected and the entry never made.
+constexpr win::UINT kEntryRecordSize = offsetof(win::MENUITEMINFOA, hbmpItem);
 constexpr win::UINT kEntryRecordMask =
     win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_CHECKMARKS | win::MIIM_TYPE | win::MIIM_DATA;
 

@@ -5,6 +5,7 @@
 
 #include <win/Desktop.h>
 #include <win/WinBase.h>
+#include <win/WinResource.h>
 
 #include <vcl/System.h>
 
@@ -45,15 +46,17 @@ void FreeObjectInstance(win::WNDPROC ObjectInstance) {
 }
 
 win::HWND AllocateHWnd(const TWndMethod& Method) {
+  const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
   win::WNDCLASSA existing{};
-  if (!win::GetClassInfoA(nullptr, kUtilWindowClass, &existing)) {
+  if (!win::GetClassInfoA(instance, kUtilWindowClass, &existing)) {
     win::WNDCLASSA cls{};
     cls.lpfnWndProc = &win::DefWindowProcA;
+    cls.hInstance = instance;
     cls.lpszClassName = kUtilWindowClass;
     win::RegisterClassA(&cls);
   }
   win::HWND wnd = win::CreateWindowExA(win::WS_EX_TOOLWINDOW, kUtilWindowClass, "", win::WS_POPUP, 0, 0, 0, 0, nullptr,
-                                       nullptr, nullptr, nullptr);
+                                       nullptr, instance, nullptr);
   if (!wnd) throw EOutOfResources("Error creating window");
   if (Method) {
     try {

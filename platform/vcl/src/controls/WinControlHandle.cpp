@@ -3,6 +3,7 @@
 
 #include <vcl/Controls.h>
 #include <vcl/SysUtils.h>
+#include <win/WinResource.h>
 
 namespace vcl {
 
@@ -48,12 +49,16 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 }
 
 void TWinControl::RegisterWindowClass() {
+  // The class belongs to the program's module: looked up with a null instance it would not be
+  // found, and registering it a second time fails.
+  const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
   win::WNDCLASSA existing{};
-  if (win::GetClassInfoA(nullptr, ClassName().c_str(), &existing)) return;
+  if (win::GetClassInfoA(instance, ClassName().c_str(), &existing)) return;
   TCreateParams params;
   win::WNDCLASSA cls{};
   cls.style = params.WindowClassStyle;
   cls.lpfnWndProc = &InitWndProc;
+  cls.hInstance = instance;
   cls.hCursor = win::LoadCursorA(nullptr, win::IDC_ARROW);
   cls.lpszClassName = ClassName().c_str();
   if (!win::RegisterClassA(&cls)) throw EOutOfResources("Error creating window class");
@@ -67,7 +72,7 @@ void TWinControl::CreateWnd() {
   CreationControl = this;
   win::HWND wnd =
       win::CreateWindowExA(params.ExStyle, ClassName().c_str(), params.Caption.c_str(), params.Style, params.X,
-                           params.Y, params.Width, params.Height, params.WndParent, nullptr, nullptr, nullptr);
+                           params.Y, params.Width, params.Height, params.WndParent, nullptr, win::GetModuleHandleA(nullptr), nullptr);
   CreationControl = nullptr;
   if (!wnd) throw EOutOfResources("Error creating window");
   UpdateBounds();  // the window may have been placed elsewhere than asked (a centred form)

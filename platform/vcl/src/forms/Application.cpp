@@ -3,6 +3,7 @@
 #include <vcl/Forms.h>
 #include <vcl/Packages.h>
 #include <vcl/SysUtils.h>
+#include <win/WinResource.h>
 
 namespace vcl {
 
@@ -15,10 +16,12 @@ win::LRESULT CALLBACK ApplicationDefaultProc(win::HWND Wnd, win::UINT Msg, win::
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+  const win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
   win::WNDCLASSA existing{};
-  if (!win::GetClassInfoA(nullptr, kApplicationClass, &existing)) {
+  if (!win::GetClassInfoA(instance, kApplicationClass, &existing)) {
     win::WNDCLASSA cls{};
     cls.lpfnWndProc = &ApplicationDefaultProc;
+    cls.hInstance = instance;
     cls.lpszClassName = kApplicationClass;
     win::RegisterClassA(&cls);
   }
@@ -26,7 +29,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
   FHandle = win::CreateWindowExA(
       0, kApplicationClass, "",
       win::WS_POPUP | win::WS_CAPTION | win::WS_CLIPSIBLINGS | win::WS_SYSMENU | win::WS_MINIMIZEBOX, 0, 0, 0, 0,
-      nullptr, nullptr, nullptr, nullptr);
+      nullptr, nullptr, instance, nullptr);
   if (!FHandle) throw EOutOfResources("Error creating window");
   win::SetWindowLongPtrA(FHandle, win::GWLP_WNDPROC,
                          reinterpret_cast<win::LONG_PTR>(MakeObjectInstance(TWndMethod(this, &TApplication::WndProc))));

@@ -24,4 +24,13 @@ DWORD WINAPI GetVersion();
 // The identifier of the calling thread.
 DWORD WINAPI GetCurrentThreadId();
 
+// The calling thread's last error code, which a failing call sets where Windows sets one
+// (a call that succeeds leaves it as it was).
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
+constexpr DWORD ERROR_CLASS_DOES_NOT_EXIST = 1411;
+DWORD WINAPI GetLastError();
+void WINAPI SetLastError(DWORD errorCode);
+
 }  // namespace win

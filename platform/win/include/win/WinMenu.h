@@ -107,9 +107,10 @@ struct MENUITEMINFOA {
 };
 using LPMENUITEMINFOA = MENUITEMINFOA*;
 using LPCMENUITEMINFOA = const MENUITEMINFOA*;
-// The smallest cbSize accepted: the record without hbmpItem as 32-bit callers pass it (44).
-// hbmpItem is read and written only when cbSize covers it.
-constexpr UINT kMenuItemInfoMinSize = 44;
+// cbSize must be the size of the whole record (80 on 64-bit) or of the record without its
+// last field, offsetof(MENUITEMINFOA, hbmpItem) (72), as 64-bit Windows demands: any other
+// size (the 44 of a 32-bit record among them) fails with ERROR_INVALID_PARAMETER. hbmpItem
+// is read and written only when cbSize covers it.
 
 // TrackPopupMenu flags.
 constexpr UINT TPM_LEFTBUTTON = 0x0000;

@@ -13,7 +13,8 @@ namespace win {
 // untouched, except that an empty string is written when there is room for the null).
 int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
 
-// The handle of a registered module, matched case-insensitively by name; 0 when unknown.
+// The handle of a registered module, matched case-insensitively by name; 0 when unknown. A
+// null name gives the program's own module (the instance its window classes belong to).
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 
 namespace xev {
@@ -29,7 +30,8 @@ struct STRINGRESOURCE {
 // The texts are copied. A later registration of an id already present replaces its text.
 HMODULE WINAPI RegisterModuleStrings(LPCSTR moduleName, const STRINGRESOURCE* table, UINT count);
 
-// Forgets a module and its string table; its handle turns stale. FALSE for an unknown handle.
+// Forgets a module and its string table; its handle turns stale. FALSE for an unknown handle
+// and for the program's own module.
 BOOL WINAPI UnregisterModule(HMODULE module);
 
 }  // namespace xev

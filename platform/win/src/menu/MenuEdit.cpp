@@ -54,9 +54,9 @@ void SetTypeAndContent(UINT type, LPCSTR typeData, MenuEntry* entry) {
     entry->text = typeData;
 }
 
-// Applies the fields fMask names; false (and the entry untouched) for bad input.
+// Applies the fields fMask names of a record of an accepted size; false (and the entry
+// untouched) for a bad submenu.
 bool ApplyItemInfo(const MENUITEMINFOA* info, MenuEntry* entry) {
-  if (!info || info->cbSize < kMenuItemInfoMinSize) return false;
   if ((info->fMask & MIIM_SUBMENU) && info->hSubMenu && !FindMenu(info->hSubMenu)) return false;
   MenuEntry next = *entry;
   if (info->fMask & MIIM_TYPE) SetTypeAndContent(info->fType, info->dwTypeData, &next);
@@ -113,7 +113,9 @@ BOOL WINAPI IsMenu(HMENU menu) { return FindMenu(menu) ? TRUE : FALSE; }
 BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
   EntryRef at;
   MenuEntry entry;
-  if (!InsertionPoint(menu, item, byPosition != FALSE, &at) || !ApplyItemInfo(info, &entry)) return FALSE;
+  if (!detail::IsItemInfoRecord(info) || !InsertionPoint(menu, item, byPosition != FALSE, &at) ||
+      !ApplyItemInfo(info, &entry))
+    return FALSE;
   Insert(at, std::move(entry));
   return TRUE;
 }
@@ -146,7 +148,7 @@ BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewIte
 
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
   EntryRef ref;
-  if (!detail::FindEntry(menu, item, byPosition != FALSE, &ref)) return FALSE;
+  if (!detail::IsItemInfoRecord(info) || !detail::FindEntry(menu, item, byPosition != FALSE, &ref)) return FALSE;
   return ApplyItemInfo(info, ref.entry()) ? TRUE : FALSE;
 }
 

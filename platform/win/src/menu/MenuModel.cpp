@@ -1,6 +1,9 @@
 #include "menu/MenuModel.h"
 
+#include <win/WinBase.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "HandleTable.h"
@@ -77,5 +80,12 @@ bool FindEntry(HMENU menu, UINT item, bool byPosition, EntryRef* ref) {
 }
 
 HBITMAP ResolveEntryBitmap(ULONG_PTR value) { return FindBitmapByLowWord(LOWORD(value)); }
+
+bool IsItemInfoRecord(const MENUITEMINFOA* info) {
+  if (info && (info->cbSize == sizeof(MENUITEMINFOA) || info->cbSize == offsetof(MENUITEMINFOA, hbmpItem)))
+    return true;
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return false;
+}
 
 }  // namespace win::detail

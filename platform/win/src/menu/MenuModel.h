@@ -56,6 +56,10 @@ struct EntryRef {
 // there is no such entry or the menu is invalid.
 bool FindEntry(HMENU menu, UINT item, bool byPosition, EntryRef* ref);
 
+// True for a record of a size 64-bit Windows accepts (WinMenu.h); otherwise false with
+// ERROR_INVALID_PARAMETER as the last error.
+bool IsItemInfoRecord(const MENUITEMINFOA* info);
+
 // Resolves a bitmap handle of a bitmap entry, also when only its low 16 bits are given.
 HBITMAP ResolveEntryBitmap(ULONG_PTR value);
 

@@ -62,7 +62,7 @@ HMENU WINAPI GetSubMenu(HMENU menu, int pos) {
 
 BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
   detail::EntryRef ref;
-  if (!info || info->cbSize < kMenuItemInfoMinSize || !detail::FindEntry(menu, item, byPosition != FALSE, &ref))
+  if (!detail::IsItemInfoRecord(info) || !detail::FindEntry(menu, item, byPosition != FALSE, &ref))
     return FALSE;
   const detail::MenuEntry& e = *ref.entry();
   const UINT mask = info->fMask;

@@ -3,6 +3,7 @@
 
 #include "menu/Tracker.h"
 #include "menu/WindowMenus.h"
+#include "window/Window.h"
 
 namespace win::detail {
 
@@ -34,7 +35,7 @@ LPCSTR MenuWindowClass() {
     wc.style = CS_SAVEBITS;
     wc.lpfnWndProc = MenuWindowProc;
     wc.lpszClassName = "#32768";
-    return RegisterClassA(&wc);
+    return RegisterSystemClass(&wc);
   }();
   return atom ? "#32768" : nullptr;
 }

@@ -34,6 +34,12 @@ std::uintptr_t FindByName(LPCSTR name) {
   return found;
 }
 
+// The program's own module, made on first use; it has no name and cannot be unregistered.
+std::uintptr_t ProcessModule() {
+  static const std::uintptr_t value = Modules().Add(std::make_unique<Module>());
+  return value;
+}
+
 std::uintptr_t Value(HINSTANCE instance) { return reinterpret_cast<std::uintptr_t>(instance); }
 
 }  // namespace
@@ -52,7 +58,8 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax)
 }
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
-  if (!moduleName) return nullptr;
+  if (!moduleName) return reinterpret_cast<HMODULE>(ProcessModule());
+  if (!*moduleName) return nullptr;
   return reinterpret_cast<HMODULE>(FindByName(moduleName));
 }
 
@@ -72,7 +79,10 @@ HMODULE WINAPI RegisterModuleStrings(LPCSTR moduleName, const STRINGRESOURCE* ta
   return reinterpret_cast<HMODULE>(value);
 }
 
-BOOL WINAPI UnregisterModule(HMODULE module) { return Modules().Remove(Value(module)) ? TRUE : FALSE; }
+BOOL WINAPI UnregisterModule(HMODULE module) {
+  if (Value(module) == ProcessModule()) return FALSE;
+  return Modules().Remove(Value(module)) ? TRUE : FALSE;
+}
 
 }  // namespace xev
 

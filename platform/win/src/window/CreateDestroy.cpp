@@ -92,7 +92,7 @@ using detail::Window;
 
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
-  detail::WindowClass* cls = detail::FindClass(className);
+  detail::WindowClass* cls = detail::FindClass(className, instance);
   if (!cls) return nullptr;
   const bool child = (style & WS_CHILD) != 0;
   if (child && !FindWindowObject(parent)) return nullptr;

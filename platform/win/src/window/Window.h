@@ -18,7 +18,8 @@ struct WindowClass {
   std::string name;
   UINT style = 0;
   WNDPROC proc = nullptr;
-  HINSTANCE instance = nullptr;
+  HINSTANCE instance = nullptr;  // the module that registered it; any module finds a system class
+  bool system = false;
   HICON icon = nullptr;
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
@@ -69,7 +70,12 @@ std::vector<HWND>& TopLevelOrder();
 // Puts a top-level window on top of its band (topmost or not) and its owned windows above it.
 void BringToTopOfBand(HWND hwnd);
 
-WindowClass* FindClass(LPCSTR name);
+// The class `name` (or atom) of module `instance`, the process's module for a null one, and
+// otherwise the system class of that name; null when there is neither.
+WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
+// Registers a class of the platform's own (the menu window's), which every module finds and
+// GetClassInfoA finds with a null instance.
+ATOM RegisterSystemClass(const WNDCLASSA* wndClass);
 
 // The top-level window that contains `hwnd` (itself when top-level); null when invalid.
 Window* TopLevelOf(Window* w);
