@@ -14,10 +14,14 @@ function(xev_library name)
   install(DIRECTORY ${ARG_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endfunction()
 
-# xev_test(<area> DEPS <targets...>): one GoogleTest executable per area, from tests/<area>/*.cpp.
+# xev_test(<area> DEPS <targets...> [EXCLUDE <files...>]): one GoogleTest executable per area,
+# from tests/<area>/*.cpp but the EXCLUDE files (names relative to the area's folder).
 function(xev_test area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${area}/${excluded})
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -26,5 +30,7 @@ function(xev_test area)
   target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${area} PRIVATE
     XEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" XEV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")
-  gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60)
+  # Under Wine a test that waits for input the real API never gets ends by its timeout.
+  gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 60)
 endfunction()

@@ -168,7 +168,7 @@ TCustomTreeView::TRowGeometry TCustomTreeView::Geometry(const TTreeNode* Node, i
     x = g.Icon.right;
   }
   int width = TextExtentOf(Font(), Node->Text()).cx + 4;
-  if (FEditing == Node) width = std::max(width, TextExtentOf(Font(), FEditText).cx + 8);
+  if (FEditing == Node) width = std::max<int>(width, TextExtentOf(Font(), FEditText).cx + 8);
   g.Label = TRect(x, top, x + width, top + h);
   return g;
 }

@@ -27,8 +27,8 @@ TRect TCustomForm::ClientRect() {
   WindowStyles(params);
   win::RECT frame{0, 0, 0, 0};
   win::AdjustWindowRectEx(&frame, params.Style, win::FALSE, params.ExStyle);
-  return TRect(0, 0, std::max(0, Width() - (frame.right - frame.left)),
-               std::max(0, Height() - (frame.bottom - frame.top)));
+  return TRect(0, 0, std::max<int>(0, Width() - (frame.right - frame.left)),
+               std::max<int>(0, Height() - (frame.bottom - frame.top)));
 }
 
 void TCustomForm::SetClientWidth(Integer Value) {

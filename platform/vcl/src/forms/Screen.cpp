@@ -1,10 +1,10 @@
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <memory>
 
 #include <vcl/Forms.h>
 #include <vcl/SysUtils.h>
+#include <win/WinGdi.h>
+#include <win/WinUser.h>
 
 namespace vcl {
 
@@ -74,24 +74,25 @@ void TScreen::SetCursor(TCursor Value) {
   win::SetCursor(Cursors(Value));
 }
 
+namespace {
+
+int CALLBACK AddFontFamily(const win::LOGFONTA* Font, const win::TEXTMETRICA*, win::DWORD, win::LPARAM List) {
+  reinterpret_cast<TStrings*>(List)->Add(Font->lfFaceName);
+  return 1;
+}
+
+}  // namespace
+
 TStrings* TScreen::Fonts() {
   if (FFonts) return FFonts.get();
   auto fonts = std::make_unique<TStringList>();
   fonts->SetDuplicates(dupIgnore);
   fonts->SetSorted(true);
-  // A configuration of our own, freed here: fontconfig's default one would stay behind as a leak.
-  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
-  std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
-                                                                      &FcObjectSetDestroy);
-  std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
-      config && pattern && objects ? FcFontList(config.get(), pattern.get(), objects.get()) : nullptr,
-      &FcFontSetDestroy);
-  for (int i = 0; set && i < set->nfont; ++i) {
-    FcChar8* family = nullptr;
-    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
-      fonts->Add(reinterpret_cast<const char*>(family));
-  }
+  win::LOGFONTA all{};
+  all.lfCharSet = win::DEFAULT_CHARSET;
+  win::HDC dc = win::GetDC(nullptr);
+  win::EnumFontFamiliesExA(dc, &all, &AddFontFamily, reinterpret_cast<win::LPARAM>(fonts.get()), 0);
+  win::ReleaseDC(nullptr, dc);
   FFonts = std::move(fonts);
   return FFonts.get();
 }

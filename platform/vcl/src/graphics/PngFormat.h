@@ -1,9 +1,9 @@
 #pragma once
-// Reading and writing PNG files through libpng's simplified interface.
+// Reading and writing PNG files through the platform's PNG codec.
 //
 // Read: every colour type, bit depth and interlacing. A picture with an alpha channel is
 // composited over white (a bitmap has no alpha; white is a fresh canvas's colour). Corrupt
-// or truncated data raises EInvalidGraphic with libpng's account of what is wrong.
+// or truncated data raises EInvalidGraphic with the codec's account of what is wrong.
 // Write: 8-bit RGB; a monochrome raster as 8-bit grey.
 #include <cstdint>
 #include <span>

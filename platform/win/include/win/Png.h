@@ -20,6 +20,13 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 // False (and `image` untouched) for a missing, corrupt or truncated file, or one larger than
 // the bitmap limits of WinGdi.h; `error`, when given, says why.
 bool ReadPng(const std::string& path, PngImage* image, std::string* error = nullptr);
+// The PNG form of an image in memory: 8-bit RGB, or 8-bit grey when `gray` (each pixel black
+// or not); false with `error` for an empty image or pixels that do not match its size.
+bool EncodePng(const PngImage& image, bool gray, std::vector<std::uint8_t>* png, std::string* error = nullptr);
+// Any PNG in memory, every colour type, depth and interlacing; a picture with an alpha channel
+// comes composited over white. False (and `image` untouched) for corrupt or truncated data,
+// with `error` saying why.
+bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* image, std::string* error = nullptr);
 // The bitmap's pixels as a PNG; monochrome bitmaps as black and white.
 bool SaveBitmapPng(HBITMAP bitmap, const std::string& path);
 

@@ -271,6 +271,17 @@ BOOL WINAPI LineTo(HDC dc, int x, int y);
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font);
 BOOL WINAPI GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
+// Font enumeration: the families of the faces fontconfig knows, each once, in the order
+// fontconfig lists them, with lfCharSet ANSI_CHARSET and the face name in lfFaceName (cut to
+// LF_FACESIZE - 1 characters); FontType is TRUETYPE_FONTTYPE for a scalable face, 0 for a
+// bitmap strike. A face name in `font` limits the calls to that family (case-insensitive).
+// Returns the last value the callback returned (enumeration stops at 0); 1 when it was not
+// called.
+constexpr DWORD RASTER_FONTTYPE = 0x0001;
+constexpr DWORD TRUETYPE_FONTTYPE = 0x0004;
+using FONTENUMPROCA = int(CALLBACK*)(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
+                                     LPARAM lParam);
+int WINAPI EnumFontFamiliesExA(HDC dc, LOGFONTA* font, FONTENUMPROCA proc, LPARAM lParam, DWORD flags);
 // Draws from the reference point along the baseline the font's escapement gives (900:
 // upward); in OPAQUE mode the text's cell is filled with the background colour first.
 BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length);

@@ -1,0 +1,227 @@
+// Scripted input on the real API. A step becomes the message Windows would post for it: to
+// the window with the capture, or the one under the cursor (a non-client message with its
+// hit-test code outside the client area), or the focus; while a menu is tracked, mouse
+// messages carry screen coordinates, as the menu loop reads them. The key state and the
+// cursor are set first, so that GetKeyState and GetCursorPos agree with the message. Steps
+// are delivered lazily, as on the headless desktop: when the application's loop finds the
+// queue empty, or when a modal loop reports idle.
+#include <win/Desktop.h>
+
+#include "Input32.h"
+#include "input/Input.h"
+#include "input/Steps.h"
+
+namespace win {
+
+namespace detail {
+
+namespace {
+
+struct ButtonMessages {
+  UINT down, up, doubleClick, ncDown, ncUp, ncDoubleClick;
+  int vk;
+  WPARAM flag;
+};
+
+const ButtonMessages& MessagesOf(xev::MouseButton button) {
+  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN,   WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN,
+                                        WM_NCLBUTTONUP,   WM_NCLBUTTONDBLCLK, VK_LBUTTON, MK_LBUTTON};
+  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN,  WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN,
+                                         WM_NCRBUTTONUP,  WM_NCRBUTTONDBLCLK, VK_RBUTTON, MK_RBUTTON};
+  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN, WM_MBUTTONUP,   WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN,
+                                          WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK, VK_MBUTTON, MK_MBUTTON};
+  switch (button) {
+    case xev::MouseButton::Right:
+      return kRight;
+    case xev::MouseButton::Middle:
+      return kMiddle;
+    default:
+      return kLeft;
+  }
+}
+
+bool KeyIsDown(const BYTE* keys, int vk) { return (keys[vk] & 0x80) != 0; }
+
+void SetKey(int vk, bool down) {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[vk] = down ? 0x80 : 0;
+  if (vk == VK_MENU) keys[VK_LMENU] = keys[vk];
+  if (vk == VK_CONTROL) keys[VK_LCONTROL] = keys[vk];
+  if (vk == VK_SHIFT) keys[VK_LSHIFT] = keys[vk];
+  SetKeyboardState(keys);
+}
+
+WPARAM MouseKeys() {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  WPARAM flags = 0;
+  if (KeyIsDown(keys, VK_LBUTTON)) flags |= MK_LBUTTON;
+  if (KeyIsDown(keys, VK_RBUTTON)) flags |= MK_RBUTTON;
+  if (KeyIsDown(keys, VK_MBUTTON)) flags |= MK_MBUTTON;
+  if (KeyIsDown(keys, VK_SHIFT)) flags |= MK_SHIFT;
+  if (KeyIsDown(keys, VK_CONTROL)) flags |= MK_CONTROL;
+  return flags;
+}
+
+bool MenuTracked(GUITHREADINFO* info) {
+  info->cbSize = sizeof *info;
+  return GetGUIThreadInfo(GetCurrentThreadId(), info) && (info->flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
+}
+
+LPARAM Point(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+
+// Posts a mouse message of kind `client` (or its non-client form `nc`) for the cursor.
+void PostMouse(UINT client, UINT nc, WPARAM extraFlags) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  GUITHREADINFO gui{};
+  if (MenuTracked(&gui)) {
+    HWND target = gui.hwndCapture ? gui.hwndCapture : gui.hwndMenuOwner;
+    PostMessageA(target, client, MouseKeys() | extraFlags, Point(cursor));
+    return;
+  }
+  HWND target = GetCapture();
+  LRESULT hit = HTCLIENT;
+  if (!target) {
+    target = WindowFromPoint(cursor);
+    if (!target || GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId()) return;
+    hit = SendMessageA(target, WM_NCHITTEST, 0, Point(cursor));
+  }
+  if (hit != HTCLIENT && nc) {
+    PostMessageA(target, nc, static_cast<WPARAM>(hit), Point(cursor));
+    return;
+  }
+  POINT local = cursor;
+  ScreenToClient(target, &local);
+  PostMessageA(target, client, MouseKeys() | extraFlags, Point(local));
+}
+
+// A press first activates the top-level window it falls on, unless that is a menu or a
+// window that refuses activation.
+void ActivateUnderCursor() {
+  GUITHREADINFO gui{};
+  if (MenuTracked(&gui) || GetCapture()) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  HWND hwnd = WindowFromPoint(cursor);
+  if (!hwnd) return;
+  HWND root = GetAncestor(hwnd, GA_ROOT);
+  if (!root || root == GetActiveWindow()) return;
+  if (GetWindowLongA(root, GWL_EXSTYLE) & (WS_EX_NOACTIVATE | WS_EX_TOPMOST)) return;
+  SetForegroundWindow(root);
+  SetActiveWindow(root);
+}
+
+void PostButton(const InputStep& step) {
+  const ButtonMessages& m = MessagesOf(step.button);
+  const bool down = step.kind != InputStep::kButtonUp;
+  if (down) ActivateUnderCursor();
+  SetKey(m.vk, down);
+  if (!down) return PostMouse(m.up, m.ncUp, 0);
+  if (step.kind == InputStep::kDoubleDown) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    HWND under = GetCapture() ? GetCapture() : WindowFromPoint(cursor);
+    if (under && (GetClassLongPtrA(under, GCL_STYLE) & CS_DBLCLKS)) return PostMouse(m.doubleClick, m.ncDoubleClick, 0);
+  }
+  PostMouse(m.down, m.ncDown, 0);
+}
+
+bool IsExtended(int vk) {
+  switch (vk) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END:
+    case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_APPS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PostKey(const InputStep& step) {
+  const bool down = step.kind == InputStep::kKeyDown;
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const bool wasDown = KeyIsDown(keys, step.vk);
+  SetKey(step.vk, down);
+  GetKeyboardState(keys);
+  const bool alt = KeyIsDown(keys, VK_MENU);
+  const bool control = KeyIsDown(keys, VK_CONTROL);
+  // Alt without Ctrl, and F10, make system keys.
+  const bool system = (alt && !control) || step.vk == VK_F10 || (step.vk == VK_MENU && !control);
+  LPARAM data = 1 | (static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(step.vk), MAPVK_VK_TO_VSC)) << 16);
+  if (IsExtended(step.vk)) data |= 1 << 24;
+  if (alt && system) data |= 1 << 29;
+  if (wasDown) data |= 1 << 30;
+  if (!down) data |= static_cast<LPARAM>(3u) << 30;
+  const UINT msg = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+  GUITHREADINFO gui{};
+  HWND target = nullptr;
+  if (MenuTracked(&gui)) target = gui.hwndMenuOwner;
+  if (!target) target = GetFocus();
+  if (!target) target = GetActiveWindow();
+  if (target) PostMessageA(target, msg, static_cast<WPARAM>(step.vk), data);
+}
+
+LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput())
+    EndMenu();
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+void InstallIdleHook() {
+  static const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, IdleHook, nullptr, GetCurrentThreadId());
+  (void)hook;
+}
+
+bool DeliverNextInput() {
+  InstallIdleHook();
+  if (PendingSteps().empty()) return false;
+  const InputStep step = PendingSteps().front();
+  PendingSteps().pop_front();
+  switch (step.kind) {
+    case InputStep::kMove:
+      SetCursorPos(step.x, step.y);
+      PostMouse(WM_MOUSEMOVE, WM_NCMOUSEMOVE, 0);
+      break;
+    case InputStep::kButtonDown:
+    case InputStep::kButtonUp:
+    case InputStep::kDoubleDown:
+      PostButton(step);
+      break;
+    case InputStep::kKeyDown:
+    case InputStep::kKeyUp:
+      PostKey(step);
+      break;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+namespace xev {
+
+bool InputPending() { return detail::InputStepsLeft(); }
+
+void ClearInput() { detail::ClearInput(); }
+
+int PumpUntilIdle() {
+  detail::InstallIdleHook();
+  for (;;) {
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (!detail::DeliverNextInput()) {
+      return 0;
+    }
+  }
+}
+
+}  // namespace xev
+
+}  // namespace win
