@@ -44,19 +44,3 @@ void IterateByGroup(const TXEVVisitItem& Visit, const TXEVMenuItem* First, const
     second.SkipThrough(group);
   }
 }
-
-// A merge that would close a circle (a menu shown inside itself, directly or through the menus
-// merged into it) is refused before anything changes: rebuilding one of them would go round it
-// for ever.
-void TXEVMenuItem::MergeWith(TXEVMenuItem* Menu) {
-  if (Menu == FMerged) return;
-  for (const TXEVMenuItem* guest = Menu; guest; guest = guest->FMerged)
-    if (guest == this) RaiseMenuError(SMergeCircle);
-  if (FMerged) FMerged->FMergedWith = nullptr;
-  // A guest shows in one host at a time. Left in an earlier host, it would be walked there
-  // after being freed, since its destruction undoes only the merge it names.
-  if (Menu && Menu->FMergedWith) Menu->FMergedWith->MergeWith(nullptr);
-  FMerged = Menu;
-  if (Menu) Menu->FMergedWith = this;
-  RebuildHandle();
-}
