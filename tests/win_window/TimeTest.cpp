@@ -145,16 +145,16 @@ TEST_P(DoubleClickTest, TheSecondPressIsADoubleClickOnlyCloseInTimeAndPlace) {
   EXPECT_EQ(Count(window, WM_LBUTTONDBLCLK) + Count(window, WM_NCLBUTTONDBLCLK), GetParam().dbl ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, DoubleClickTest,
-    testing::Values(ClickCase{"Immediate", "", true}, ClickCase{"WithinTheTime", "wait 280", true},
-                    ClickCase{"TooLate", "wait 300", false}, ClickCase{"WithinTheRectangle", "move 202 198", true},
-                    ClickCase{"OutsideTheRectangle", "move 203 200", false},
-                    // Any press in between is the new first one.
-                    ClickCase{"OtherButtonBetween", "rclick", false},
-                    // The frame is another area of the same window.
-                    ClickCase{"OnTheFrame", "move 200 105", false}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Presses, DoubleClickTest,
+                         testing::Values(ClickCase{"Immediate", "", true}, ClickCase{"WithinTheTime", "wait 280", true},
+                                         ClickCase{"TooLate", "wait 300", false},
+                                         ClickCase{"WithinTheRectangle", "move 202 198", true},
+                                         ClickCase{"OutsideTheRectangle", "move 203 200", false},
+                                         // Any press in between is the new first one.
+                                         ClickCase{"OtherButtonBetween", "rclick", false},
+                                         // The frame is another area of the same window.
+                                         ClickCase{"OnTheFrame", "move 200 105", false}),
+                         [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
 TEST_F(TimeTest, AThirdPressStartsOverAndAClassWithoutDblClksGetsPresses) {
   ASSERT_TRUE(xev::QueueInputScript("move 200 200\nclick\nclick\nclick"));

@@ -7,7 +7,7 @@
 //
 // A host feeds real input through the scripted input calls of Desktop.h (MoveMouse,
 // ButtonDown, KeyDown, Wheel, TypeCharacter ...): the steps are delivered when the queue is
-// empty, exactly as a script's are. It shows the screen from ComposeScreenPixels.
+// empty, exactly as a script's are. It shows the screen as Desktop.h composes it.
 #include <win/WinDef.h>
 
 namespace win::xev {
@@ -33,14 +33,5 @@ DesktopHost* GetDesktopHost();
 
 // The headless clock moves on by `ms` (a script's `wait`); with a host it is not used.
 void AdvanceClock(DWORD ms);
-
-// The screen as it is now, composed: width * height pixels 0x00RRGGBB, rows from the top.
-// Valid until the next call into the desktop.
-struct ScreenPixels {
-  const DWORD* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-};
-ScreenPixels ComposeScreenPixels();
 
 }  // namespace win::xev

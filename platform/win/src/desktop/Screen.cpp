@@ -2,7 +2,6 @@
 #include "desktop/Screen.h"
 
 #include <win/Desktop.h>
-#include <win/DesktopHost.h>
 #include <win/Png.h>
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
@@ -82,11 +81,6 @@ BOOL SetDesktopSize(int width, int height) {
 SIZE GetDesktopSize() { return detail::State().size; }
 
 HBITMAP CaptureScreen() { return detail::BitmapOf(detail::ComposeScreen()); }
-
-ScreenPixels ComposeScreenPixels() {
-  const detail::Surface& screen = detail::ComposeScreen();
-  return ScreenPixels{screen.pixels.data(), screen.width, screen.height};
-}
 
 HBITMAP CaptureWindow(HWND hwnd) {
   detail::Surface pixels;

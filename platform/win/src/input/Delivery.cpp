@@ -163,8 +163,7 @@ void DeliverWheel(const InputStep& step) {
   if (!target) return;
   POINT pt;
   GetCursorPos(&pt);
-  Post(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(step.value)),
-       PackPoint(pt));
+  Post(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(step.value)), PackPoint(pt));
 }
 
 void DeliverCharacter(const InputStep& step) {

@@ -92,14 +92,13 @@ bool ParseLine(const std::string& raw, std::vector<InputStep>* steps, std::strin
   std::stringstream words(rest);
   for (std::string w; words >> w;) args.push_back(w);
   auto step = [&](InputStep::Kind kind, MouseButton b) { steps->push_back(InputStep{kind, 0, 0, b, 0}); };
-  static const char* const kCommands[] = {"move", "click", "rclick", "dblclick", "down",
-                                          "up",   "key",   "wheel",  "wait"};
+  static const char* const kCommands[] = {"move", "click", "rclick", "dblclick", "down", "up", "key", "wheel", "wait"};
   if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
     *fault = "unknown command: " + command;
     return false;
   }
-  const bool oneArgument = command == "down" || command == "up" || command == "key" || command == "wheel" ||
-                           command == "wait";
+  const bool oneArgument =
+      command == "down" || command == "up" || command == "key" || command == "wheel" || command == "wait";
   const std::size_t want = command == "move" ? 2 : oneArgument ? 1 : 0;
   if (args.size() != want) {
     *fault = "wrong number of arguments for " + command;
