@@ -34,7 +34,8 @@ SIZE GetDesktopSize();
 
 // Back to a fresh desktop: every window destroyed (with its messages), the queue, the
 // pending quit and the input emptied, no active window, focus or capture, all keys up, the
-// cursor at (0, 0). Classes and hooks stay. For tests that need a clean start.
+// cursor at (0, 0), the screen to be composed and reported afresh. Classes and hooks stay. For
+// tests that need a clean start.
 void ResetDesktop();
 
 // A new 32-bit bitmap (release it with DeleteObject) of the composed screen, or of one
@@ -72,7 +73,7 @@ bool SaveWindowPng(HWND hwnd, const std::string& path);
 
 // The screen's pixels after composing what changed: 0x00RRGGBB (the TrueColor layout of a
 // 24-bit X visual and of a top-down 32-bit DIB), rows top down, `width` pixels a row. The
-// pointer stays valid until the desktop's size changes.
+// pointer stays valid until the desktop's size changes or ResetDesktop.
 struct ScreenPixels {
   const std::uint32_t* pixels = nullptr;
   int width = 0;

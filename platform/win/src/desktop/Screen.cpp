@@ -171,6 +171,15 @@ Surface& ComposeScreen() {
   return s.screen;
 }
 
+void ForgetScreen() {
+  DesktopState& s = State();
+  s.screen = Surface();
+  s.shown.clear();
+  s.toCompose.Clear();
+  s.toPresent.Clear();
+  s.screenWrites.Clear();
+}
+
 HDC CreateScreenDC() {
   const SIZE size = State().size;
   const HDC dc = CreateSurfaceDC(&State().screen, POINT{0, 0}, RECT{0, 0, size.cx, size.cy});

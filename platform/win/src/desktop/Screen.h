@@ -11,6 +11,10 @@ namespace win::detail {
 // the parts that changed since the last composition are composed again first.
 Surface& ComposeScreen();
 
+// Forgets the composed screen and its damage: the next look composes and reports the whole
+// screen, as for a fresh desktop.
+void ForgetScreen();
+
 // A context on the screen (GetDC of no window). Getting one composes nothing; the screen is
 // composed when a call draws on or reads through it.
 HDC CreateScreenDC();
