@@ -12,13 +12,17 @@ constexpr std::uint8_t kEventMask = 0x7F;  // the high bit marks events sent by 
 
 std::uint8_t TypeOf(const xcb_generic_event_t* e) { return e->response_type & kEventMask; }
 
-void MoveTo(int x, int y) {
-  POINT cursor;
-  GetCursorPos(&cursor);
-  if (cursor.x != x || cursor.y != y) xev::MoveMouse(x, y);
+}  // namespace
+
+// Compared with where the last queued move goes, not with the cursor: moves queued in this
+// batch are not delivered yet.
+void EventInput::MoveTo(int x, int y) {
+  if (m_fed && m_fed->x == x && m_fed->y == y) return;
+  m_fed = POINT{x, y};
+  xev::MoveMouse(x, y);
 }
 
-void Button(const xcb_button_press_event_t& event, bool down) {
+void EventInput::Button(const xcb_button_press_event_t& event, bool down) {
   MoveTo(event.event_x, event.event_y);
   switch (event.detail) {
     case 1:
@@ -38,6 +42,8 @@ void Button(const xcb_button_press_event_t& event, bool down) {
       break;
   }
 }
+
+namespace {
 
 // Keys and buttons held when the window lost the focus would stay down forever.
 void ReleaseEverything() {

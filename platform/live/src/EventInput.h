@@ -4,6 +4,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <win/WinDef.h>
+
+#include <optional>
 #include <vector>
 
 namespace win::live {
@@ -29,7 +32,10 @@ class EventInput {
 
  private:
   void Key(const xcb_key_press_event_t& event, bool down);
+  void Button(const xcb_button_press_event_t& event, bool down);
+  void MoveTo(int x, int y);
   xcb_key_symbols_t* m_symbols;
+  std::optional<POINT> m_fed;  // where the last move this input queued goes
 };
 
 }  // namespace win::live
