@@ -75,7 +75,7 @@ void Presenter::DetachShm() {
   m_shmPixels = nullptr;
 }
 
-void Presenter::Put(const Frame& screen, const std::vector<RECT>& rects) {
+void Presenter::Put(const xev::ScreenPixels& screen, const std::vector<RECT>& rects) {
   if (m_shmAvailable && (m_shmId < 0 || m_shmWidth != screen.width || m_shmHeight != screen.height))
     AttachShm(screen.width, screen.height);
   for (const RECT& rect : rects) {
@@ -89,7 +89,7 @@ void Presenter::Put(const Frame& screen, const std::vector<RECT>& rects) {
   Sync(m_connection);
 }
 
-void Presenter::PutShm(const Frame& screen, const RECT& r) {
+void Presenter::PutShm(const xev::ScreenPixels& screen, const RECT& r) {
   const std::size_t width = static_cast<std::size_t>(r.right - r.left);
   for (int y = r.top; y < r.bottom; ++y) {
     const std::size_t offset =
@@ -103,7 +103,7 @@ void Presenter::PutShm(const Frame& screen, const RECT& r) {
                     static_cast<std::int16_t>(r.top), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_shmSegment, 0);
 }
 
-void Presenter::PutPlain(const Frame& screen, const RECT& r) {
+void Presenter::PutPlain(const xev::ScreenPixels& screen, const RECT& r) {
   const std::size_t width = static_cast<std::size_t>(r.right - r.left);
   // A request holds at most the server's maximum length (in 4-byte units) with its header.
   const std::size_t maxBytes = static_cast<std::size_t>(xcb_get_maximum_request_length(m_connection)) * 4 - 64;

@@ -2,20 +2,13 @@
 // Putting rectangles of the desktop's screen into the X window: through a shared-memory
 // image when the server has MIT-SHM and shares memory with us, else with PutImage requests
 // cut to the server's request size.
-#include <win/WinDef.h>
+#include <win/Desktop.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <vector>
 
 namespace win::live {
-
-// Pixels 0x00RRGGBB, rows from the top, `width` a row.
-struct Frame {
-  const std::uint32_t* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-};
 
 class Presenter {
  public:
@@ -26,14 +19,14 @@ class Presenter {
 
   // Puts `rects` (screen coordinates, cut to the screen) of `screen` into the window and
   // waits until the server has them, so that the next frame may reuse the memory.
-  void Put(const Frame& screen, const std::vector<RECT>& rects);
+  void Put(const xev::ScreenPixels& screen, const std::vector<RECT>& rects);
   bool UsesShm() const { return m_shmId >= 0; }
 
  private:
   void AttachShm(int width, int height);
   void DetachShm();
-  void PutShm(const Frame& screen, const RECT& r);
-  void PutPlain(const Frame& screen, const RECT& r);
+  void PutShm(const xev::ScreenPixels& screen, const RECT& r);
+  void PutPlain(const xev::ScreenPixels& screen, const RECT& r);
 
   xcb_connection_t* m_connection;
   xcb_window_t m_window;

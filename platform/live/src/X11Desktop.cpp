@@ -2,7 +2,6 @@
 #include <poll.h>
 #include <win/Desktop.h>
 #include <win/WinBase.h>
-#include <win/WinGdi.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -75,8 +74,10 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(const LiveOptions& options, std::st
   auto x = std::make_unique<Connection>();
   int screenNumber = 0;
   x->c = xcb_connect(options.display.empty() ? nullptr : options.display.c_str(), &screenNumber);
-  if (xcb_connection_has_error(x->c)) {
-    if (error) *error = "cannot open the X display" + (options.display.empty() ? "" : " " + options.display);
+  if (const int fault = xcb_connection_has_error(x->c)) {
+    if (error)
+      *error = "cannot open the X display" + (options.display.empty() ? "" : " " + options.display) + " (xcb error " +
+               std::to_string(fault) + ")";
     return nullptr;
   }
   auto it = xcb_setup_roots_iterator(xcb_get_setup(x->c));
@@ -129,28 +130,22 @@ DWORD X11Desktop::Now() {
   return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - m_start).count());
 }
 
-Frame X11Desktop::GrabScreen() {
-  const SIZE size = xev::GetDesktopSize();
-  m_screen.resize(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
-  HBITMAP capture = xev::CaptureScreen();
-  GetBitmapBits(capture, static_cast<LONG>(m_screen.size() * 4), m_screen.data());
-  DeleteObject(capture);
-  return Frame{m_screen.data(), size.cx, size.cy};
-}
-
 bool X11Desktop::UsesShm() const { return m_x->presenter->UsesShm(); }
 
 void X11Desktop::PresentRects(const std::vector<RECT>& rects) {
-  m_x->presenter->Put(GrabScreen(), rects);
+  m_x->presenter->Put(xev::ComposedScreen(), rects);
   ++m_stats.frames;
   for (const RECT& r : rects) m_stats.pixels += static_cast<std::uint64_t>(r.right - r.left) * (r.bottom - r.top);
 }
 
 void X11Desktop::Present() {
-  // The whole screen each time, until the desktop says which part changed.
-  const SIZE size = xev::GetDesktopSize();
-  PresentRects({RECT{0, 0, size.cx, size.cy}});
-  m_stale = false;
+  std::vector<RECT> damage = xev::TakeScreenDamage();
+  if (m_exposed) {
+    const SIZE size = xev::GetDesktopSize();
+    damage = {RECT{0, 0, size.cx, size.cy}};
+    m_exposed = false;
+  }
+  if (!damage.empty()) PresentRects(damage);
   UpdateCursor();
 }
 
@@ -172,9 +167,9 @@ bool X11Desktop::TakeEvents() {
   const SIZE size = xev::GetDesktopSize();
   if (outcome.width > 0 && outcome.height > 0 && (outcome.width != size.cx || outcome.height != size.cy)) {
     xev::SetDesktopSize(outcome.width, outcome.height);
-    m_stale = true;
+    m_exposed = true;
   }
-  if (outcome.exposed) m_stale = true;
+  if (outcome.exposed) m_exposed = true;
   if (outcome.bareDesktop && m_bareDesktopMessage) PostThreadMessageA(GetCurrentThreadId(), m_bareDesktopMessage, 0, 0);
   if (outcome.close) {
     if (IsWindow(m_closeTarget))
@@ -187,9 +182,7 @@ bool X11Desktop::TakeEvents() {
 
 bool X11Desktop::WaitIdle(DWORD timeoutMs) {
   if (xcb_connection_has_error(m_x->c)) return false;
-  if (m_stale) Present();
-  // Whatever the thread does after this wait may change the screen.
-  m_stale = true;
+  Present();
   if (TakeEvents()) return true;
   xcb_flush(m_x->c);
   pollfd fd{xcb_get_file_descriptor(m_x->c), POLLIN, 0};

@@ -20,8 +20,6 @@
 
 namespace win::live {
 
-struct Frame;
-
 struct LiveOptions {
   std::string display;  // empty: $DISPLAY
   std::string title = "XEV Menus";
@@ -53,7 +51,8 @@ class X11Desktop : public xev::DesktopHost {
   // ignored), for what a desktop's own menu or task bar would do.
   void SetBareDesktopMessage(UINT message) { m_bareDesktopMessage = message; }
 
-  // Shows what changed since the last present (all of it, the first time).
+  // Shows what changed on the desktop's screen since the last present (its damage), or all
+  // of it after the X window was exposed.
   void Present();
   // Puts these rectangles of the screen as it is now, whatever changed.
   void PresentRects(const std::vector<RECT>& rects);
@@ -68,7 +67,6 @@ class X11Desktop : public xev::DesktopHost {
   X11Desktop(std::unique_ptr<Connection> connection, const LiveOptions& options);
   // Takes the events that arrived; true when there were any.
   bool TakeEvents();
-  Frame GrabScreen();
   void UpdateCursor();
 
   std::unique_ptr<Connection> m_x;
@@ -76,8 +74,7 @@ class X11Desktop : public xev::DesktopHost {
   HWND m_closeTarget = nullptr;
   UINT m_bareDesktopMessage = 0;
   HCURSOR m_shownCursor = nullptr;
-  bool m_stale = true;  // the screen may have changed since the last present
-  std::vector<std::uint32_t> m_screen;
+  bool m_exposed = true;  // the X window lost its pixels: the next present puts all
   PresentStats m_stats;
   std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
