@@ -23,6 +23,8 @@ DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags);
 DWORD WINAPI GetVersion();
 // The identifier of the calling thread.
 DWORD WINAPI GetCurrentThreadId();
+// Milliseconds of the desktop's clock: logical on the headless desktop (see DesktopHost.h).
+DWORD WINAPI GetTickCount();
 
 // The calling thread's last error code, which a failing call sets where Windows sets one
 // (a call that succeeds leaves it as it was).
