@@ -117,18 +117,18 @@ TEST_F(LifecycleTest, ClassesAreFoundThroughTheirModule) {
   EXPECT_EQ(RegisterClassA(&wc), 0);
   EXPECT_EQ(GetLastError(), ERROR_CLASS_ALREADY_EXISTS);
 
-  // Another module may have a class of the same name; each finds its own.
-  const win::xev::STRINGRESOURCE none[] = {{1, ""}};
-  const HINSTANCE other = win::xev::RegisterModuleStrings("XevOtherModule", none, 1);
+  // Another module may have a class of the same name; each finds its own. Classes are told
+  // apart by the instance's value, so any other value stands for another module.
+  const HINSTANCE other = reinterpret_cast<HINSTANCE>(reinterpret_cast<ULONG_PTR>(program) + 0x10000);
   wc.hInstance = other;
   ASSERT_NE(RegisterClassA(&wc), 0);
   ASSERT_TRUE(GetClassInfoA(other, kClass, &info));
   EXPECT_EQ(info.lpfnWndProc, &DefWindowProcA);
-  HWND own = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND own = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, program, nullptr);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(own, GWLP_WNDPROC)), &xevtest::RecordingProc);
+  DestroyWindow(own);
   EXPECT_TRUE(UnregisterClassA(kClass, other));
   EXPECT_FALSE(GetClassInfoA(other, kClass, &info));
-  win::xev::UnregisterModule(other);
 }
 
 // Every call given a stale or made-up handle fails the way Windows documents.

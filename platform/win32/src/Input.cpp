@@ -18,18 +18,18 @@ namespace detail {
 namespace {
 
 struct ButtonMessages {
-  UINT down, up, doubleClick, ncDown, ncUp, ncDoubleClick;
+  UINT down, up, ncDown, ncUp;
   int vk;
   WPARAM flag;
 };
 
 const ButtonMessages& MessagesOf(xev::MouseButton button) {
-  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN,   WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN,
-                                        WM_NCLBUTTONUP,   WM_NCLBUTTONDBLCLK, VK_LBUTTON, MK_LBUTTON};
-  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN,  WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN,
-                                         WM_NCRBUTTONUP,  WM_NCRBUTTONDBLCLK, VK_RBUTTON, MK_RBUTTON};
-  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN, WM_MBUTTONUP,   WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN,
-                                          WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK, VK_MBUTTON, MK_MBUTTON};
+  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, VK_LBUTTON,
+                                        MK_LBUTTON};
+  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, VK_RBUTTON,
+                                         MK_RBUTTON};
+  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN, WM_MBUTTONUP, WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, VK_MBUTTON,
+                                          MK_MBUTTON};
   switch (button) {
     case xev::MouseButton::Right:
       return kRight;
@@ -113,19 +113,16 @@ void ActivateUnderCursor() {
   SetActiveWindow(root);
 }
 
+// Posted presses are not paired into double-clicks as the system pairs real ones.
 void PostButton(const InputStep& step) {
   const ButtonMessages& m = MessagesOf(step.button);
-  const bool down = step.kind != InputStep::kButtonUp;
+  const bool down = step.kind == InputStep::kButtonDown;
   if (down) ActivateUnderCursor();
   SetKey(m.vk, down);
-  if (!down) return PostMouse(m.up, m.ncUp, 0);
-  if (step.kind == InputStep::kDoubleDown) {
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    HWND under = GetCapture() ? GetCapture() : WindowFromPoint(cursor);
-    if (under && (GetClassLongPtrA(under, GCL_STYLE) & CS_DBLCLKS)) return PostMouse(m.doubleClick, m.ncDoubleClick, 0);
-  }
-  PostMouse(m.down, m.ncDown, 0);
+  if (down)
+    PostMouse(m.down, m.ncDown, 0);
+  else
+    PostMouse(m.up, m.ncUp, 0);
 }
 
 bool IsExtended(int vk) {
@@ -136,6 +133,14 @@ bool IsExtended(int vk) {
     default:
       return false;
   }
+}
+
+HWND KeyboardTarget() {
+  GUITHREADINFO gui{};
+  HWND target = MenuTracked(&gui) ? gui.hwndMenuOwner : nullptr;
+  if (!target) target = GetFocus();
+  if (!target) target = GetActiveWindow();
+  return target;
 }
 
 void PostKey(const InputStep& step) {
@@ -155,12 +160,7 @@ void PostKey(const InputStep& step) {
   if (wasDown) data |= 1 << 30;
   if (!down) data |= static_cast<LPARAM>(3u) << 30;
   const UINT msg = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-  GUITHREADINFO gui{};
-  HWND target = nullptr;
-  if (MenuTracked(&gui)) target = gui.hwndMenuOwner;
-  if (!target) target = GetFocus();
-  if (!target) target = GetActiveWindow();
-  if (target) PostMessageA(target, msg, static_cast<WPARAM>(step.vk), data);
+  if (HWND target = KeyboardTarget()) PostMessageA(target, msg, static_cast<WPARAM>(step.vk), data);
 }
 
 LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
@@ -189,12 +189,26 @@ bool DeliverNextInput() {
       break;
     case InputStep::kButtonDown:
     case InputStep::kButtonUp:
-    case InputStep::kDoubleDown:
       PostButton(step);
       break;
     case InputStep::kKeyDown:
     case InputStep::kKeyUp:
       PostKey(step);
+      break;
+    case InputStep::kWheel: {
+      POINT cursor{};
+      GetCursorPos(&cursor);
+      if (HWND target = KeyboardTarget())
+        PostMessageA(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(step.value)),
+                     Point(cursor));
+      break;
+    }
+    case InputStep::kCharacter:
+      if (HWND target = KeyboardTarget()) PostMessageA(target, WM_CHAR, static_cast<WPARAM>(step.value & 0xFF), 1);
+      break;
+    case InputStep::kWait:
+      // The real clock: the time passes.
+      Sleep(static_cast<DWORD>(step.value));
       break;
   }
   return true;

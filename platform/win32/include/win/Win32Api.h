@@ -53,14 +53,17 @@ constexpr UINT WM_NCPAINT_ = WM_NCPAINT;
 constexpr UINT WM_NCACTIVATE_ = WM_NCACTIVATE;
 constexpr UINT WM_NCLBUTTONDOWN_ = WM_NCLBUTTONDOWN;
 constexpr UINT WM_NCLBUTTONDBLCLK_ = WM_NCLBUTTONDBLCLK;
+constexpr UINT WM_KEYFIRST_ = WM_KEYFIRST;
 constexpr UINT WM_KEYDOWN_ = WM_KEYDOWN;
 constexpr UINT WM_KEYUP_ = WM_KEYUP;
 constexpr UINT WM_CHAR_ = WM_CHAR;
 constexpr UINT WM_SYSKEYDOWN_ = WM_SYSKEYDOWN;
 constexpr UINT WM_SYSKEYUP_ = WM_SYSKEYUP;
 constexpr UINT WM_SYSCHAR_ = WM_SYSCHAR;
+constexpr UINT WM_KEYLAST_ = WM_KEYLAST;
 constexpr UINT WM_COMMAND_ = WM_COMMAND;
 constexpr UINT WM_SYSCOMMAND_ = WM_SYSCOMMAND;
+constexpr UINT WM_TIMER_ = WM_TIMER;
 constexpr UINT WM_INITMENU_ = WM_INITMENU;
 constexpr UINT WM_INITMENUPOPUP_ = WM_INITMENUPOPUP;
 constexpr UINT WM_MENUSELECT_ = WM_MENUSELECT;
@@ -76,16 +79,20 @@ constexpr UINT WM_RBUTTONDOWN_ = WM_RBUTTONDOWN;
 constexpr UINT WM_RBUTTONUP_ = WM_RBUTTONUP;
 constexpr UINT WM_MBUTTONDOWN_ = WM_MBUTTONDOWN;
 constexpr UINT WM_MBUTTONDBLCLK_ = WM_MBUTTONDBLCLK;
+constexpr UINT WM_MOUSEWHEEL_ = WM_MOUSEWHEEL;
+constexpr int WHEEL_DELTA_ = WHEEL_DELTA;
 constexpr UINT WM_ENTERMENULOOP_ = WM_ENTERMENULOOP;
 constexpr UINT WM_EXITMENULOOP_ = WM_EXITMENULOOP;
 constexpr UINT WM_ENTERSIZEMOVE_ = WM_ENTERSIZEMOVE;
 constexpr UINT WM_EXITSIZEMOVE_ = WM_EXITSIZEMOVE;
 constexpr UINT WM_USER_ = WM_USER;
+constexpr UINT WM_APP_ = WM_APP;
 constexpr WORD WA_INACTIVE_ = WA_INACTIVE;
 constexpr WPARAM SIZE_RESTORED_ = SIZE_RESTORED;
 constexpr WPARAM SIZE_MINIMIZED_ = SIZE_MINIMIZED;
 constexpr WPARAM SIZE_MAXIMIZED_ = SIZE_MAXIMIZED;
 constexpr WPARAM MK_LBUTTON_ = MK_LBUTTON;
+constexpr WPARAM MK_RBUTTON_ = MK_RBUTTON;
 constexpr WORD MNC_IGNORE_ = MNC_IGNORE;
 constexpr WORD MNC_CLOSE_ = MNC_CLOSE;
 constexpr WORD MNC_EXECUTE_ = MNC_EXECUTE;
@@ -169,6 +176,8 @@ constexpr UINT SWP_NOSIZE_ = SWP_NOSIZE;
 constexpr UINT SWP_NOMOVE_ = SWP_NOMOVE;
 constexpr UINT SWP_NOZORDER_ = SWP_NOZORDER;
 constexpr UINT SWP_NOACTIVATE_ = SWP_NOACTIVATE;
+constexpr UINT GW_HWNDFIRST_ = GW_HWNDFIRST;
+constexpr UINT GW_HWNDNEXT_ = GW_HWNDNEXT;
 constexpr UINT GW_OWNER_ = GW_OWNER;
 constexpr UINT GW_CHILD_ = GW_CHILD;
 constexpr UINT PM_NOREMOVE_ = PM_NOREMOVE;
@@ -197,6 +206,7 @@ constexpr int SM_CXFRAME_ = SM_CXFRAME;
 constexpr int SM_CYFRAME_ = SM_CYFRAME;
 constexpr int HELPINFO_WINDOW_ = HELPINFO_WINDOW;
 constexpr int HELPINFO_MENUITEM_ = HELPINFO_MENUITEM;
+constexpr UINT USER_TIMER_MINIMUM_ = USER_TIMER_MINIMUM;
 constexpr UINT MF_BYCOMMAND_ = MF_BYCOMMAND;
 constexpr UINT MF_BYPOSITION_ = MF_BYPOSITION;
 constexpr UINT MF_SEPARATOR_ = MF_SEPARATOR;
@@ -211,6 +221,7 @@ constexpr UINT MF_OWNERDRAW_ = MF_OWNERDRAW;
 constexpr UINT MF_POPUP_ = MF_POPUP;
 constexpr UINT MF_MENUBARBREAK_ = MF_MENUBARBREAK;
 constexpr UINT MF_MENUBREAK_ = MF_MENUBREAK;
+constexpr UINT MF_HILITE_ = MF_HILITE;
 constexpr UINT MFT_BITMAP_ = MFT_BITMAP;
 constexpr UINT MFT_MENUBARBREAK_ = MFT_MENUBARBREAK;
 constexpr UINT MFT_MENUBREAK_ = MFT_MENUBREAK;
@@ -294,7 +305,9 @@ constexpr BYTE TMPF_FIXED_PITCH_ = TMPF_FIXED_PITCH;
 constexpr BYTE TMPF_VECTOR_ = TMPF_VECTOR;
 constexpr BYTE TMPF_TRUETYPE_ = TMPF_TRUETYPE;
 constexpr int LF_FACESIZE_ = LF_FACESIZE;
+constexpr int ERROR_ = ERROR;
 constexpr int SIMPLEREGION_ = SIMPLEREGION;
+constexpr int COLOR_BACKGROUND_ = COLOR_BACKGROUND;
 constexpr int COLOR_ACTIVECAPTION_ = COLOR_ACTIVECAPTION;
 constexpr int COLOR_MENU_ = COLOR_MENU;
 constexpr int COLOR_WINDOW_ = COLOR_WINDOW;
@@ -309,11 +322,14 @@ constexpr int COLOR_3DDKSHADOW_ = COLOR_3DDKSHADOW;
 constexpr int COLOR_INFOBK_ = COLOR_INFOBK;
 constexpr UINT DT_LEFT_ = DT_LEFT;
 constexpr UINT DT_CENTER_ = DT_CENTER;
+constexpr UINT DT_RIGHT_ = DT_RIGHT;
 constexpr UINT DT_VCENTER_ = DT_VCENTER;
 constexpr UINT DT_SINGLELINE_ = DT_SINGLELINE;
 constexpr UINT DT_EXPANDTABS_ = DT_EXPANDTABS;
 constexpr UINT DT_NOCLIP_ = DT_NOCLIP;
 constexpr UINT DT_CALCRECT_ = DT_CALCRECT;
+constexpr UINT DT_NOPREFIX_ = DT_NOPREFIX;
+constexpr UINT DT_HIDEPREFIX_ = DT_HIDEPREFIX;
 constexpr UINT DST_TEXT_ = DST_TEXT;
 constexpr UINT DST_PREFIXTEXT_ = DST_PREFIXTEXT;
 constexpr UINT DST_ICON_ = DST_ICON;
@@ -363,14 +379,17 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef WM_NCACTIVATE
 #undef WM_NCLBUTTONDOWN
 #undef WM_NCLBUTTONDBLCLK
+#undef WM_KEYFIRST
 #undef WM_KEYDOWN
 #undef WM_KEYUP
 #undef WM_CHAR
 #undef WM_SYSKEYDOWN
 #undef WM_SYSKEYUP
 #undef WM_SYSCHAR
+#undef WM_KEYLAST
 #undef WM_COMMAND
 #undef WM_SYSCOMMAND
+#undef WM_TIMER
 #undef WM_INITMENU
 #undef WM_INITMENUPOPUP
 #undef WM_MENUSELECT
@@ -386,16 +405,20 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef WM_RBUTTONUP
 #undef WM_MBUTTONDOWN
 #undef WM_MBUTTONDBLCLK
+#undef WM_MOUSEWHEEL
+#undef WHEEL_DELTA
 #undef WM_ENTERMENULOOP
 #undef WM_EXITMENULOOP
 #undef WM_ENTERSIZEMOVE
 #undef WM_EXITSIZEMOVE
 #undef WM_USER
+#undef WM_APP
 #undef WA_INACTIVE
 #undef SIZE_RESTORED
 #undef SIZE_MINIMIZED
 #undef SIZE_MAXIMIZED
 #undef MK_LBUTTON
+#undef MK_RBUTTON
 #undef MNC_IGNORE
 #undef MNC_CLOSE
 #undef MNC_EXECUTE
@@ -479,6 +502,8 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef SWP_NOMOVE
 #undef SWP_NOZORDER
 #undef SWP_NOACTIVATE
+#undef GW_HWNDFIRST
+#undef GW_HWNDNEXT
 #undef GW_OWNER
 #undef GW_CHILD
 #undef PM_NOREMOVE
@@ -507,6 +532,7 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef SM_CYFRAME
 #undef HELPINFO_WINDOW
 #undef HELPINFO_MENUITEM
+#undef USER_TIMER_MINIMUM
 #undef MF_BYCOMMAND
 #undef MF_BYPOSITION
 #undef MF_SEPARATOR
@@ -521,6 +547,7 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef MF_POPUP
 #undef MF_MENUBARBREAK
 #undef MF_MENUBREAK
+#undef MF_HILITE
 #undef MFT_BITMAP
 #undef MFT_MENUBARBREAK
 #undef MFT_MENUBREAK
@@ -604,7 +631,9 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef TMPF_VECTOR
 #undef TMPF_TRUETYPE
 #undef LF_FACESIZE
+#undef ERROR
 #undef SIMPLEREGION
+#undef COLOR_BACKGROUND
 #undef COLOR_ACTIVECAPTION
 #undef COLOR_MENU
 #undef COLOR_WINDOW
@@ -619,11 +648,14 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef COLOR_INFOBK
 #undef DT_LEFT
 #undef DT_CENTER
+#undef DT_RIGHT
 #undef DT_VCENTER
 #undef DT_SINGLELINE
 #undef DT_EXPANDTABS
 #undef DT_NOCLIP
 #undef DT_CALCRECT
+#undef DT_NOPREFIX
+#undef DT_HIDEPREFIX
 #undef DST_TEXT
 #undef DST_PREFIXTEXT
 #undef DST_ICON
@@ -659,6 +691,8 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef GetRValue
 #undef GetGValue
 #undef GetBValue
+#undef GET_WHEEL_DELTA_WPARAM
+#undef GET_KEYSTATE_WPARAM
 
 namespace win {
 
@@ -714,12 +748,14 @@ using ::LOGFONT;
 using ::BITMAP;
 using ::LOGFONTA;
 using ::TEXTMETRICA;
+using ::DRAWTEXTPARAMS;
 
 using ::MulDiv;
 using ::GetCurrentProcess;
 using ::GetGuiResources;
 using ::GetVersion;
 using ::GetCurrentThreadId;
+using ::GetTickCount;
 using ::GetLastError;
 using ::SetLastError;
 using ::RegisterClassA;
@@ -735,6 +771,7 @@ using ::IsZoomed;
 using ::GetParent;
 using ::SetParent;
 using ::GetWindow;
+using ::FindWindowA;
 using ::ShowWindow;
 using ::MoveWindow;
 using ::SetWindowPos;
@@ -772,6 +809,8 @@ using ::PeekMessageA;
 using ::TranslateMessage;
 using ::DispatchMessageA;
 using ::WaitMessage;
+using ::SetTimer;
+using ::KillTimer;
 using ::SetWindowsHookExA;
 using ::UnhookWindowsHookEx;
 using ::CallNextHookEx;
@@ -789,8 +828,11 @@ using ::SetCursor;
 using ::GetCursor;
 using ::LoadCursorA;
 using ::GetSystemMetrics;
+using ::GetDoubleClickTime;
+using ::SetDoubleClickTime;
 using ::CopyRect;
 using ::PtInRect;
+using ::IntersectRect;
 using ::EqualRect;
 using ::CreateMenu;
 using ::CreatePopupMenu;
@@ -835,6 +877,7 @@ using ::SaveDC;
 using ::RestoreDC;
 using ::SetViewportOrgEx;
 using ::IntersectClipRect;
+using ::GetClipBox;
 using ::SelectClipRgn;
 using ::SetBkColor;
 using ::GetBkColor;
@@ -906,14 +949,17 @@ constexpr UINT WM_NCPAINT = sdk::WM_NCPAINT_;
 constexpr UINT WM_NCACTIVATE = sdk::WM_NCACTIVATE_;
 constexpr UINT WM_NCLBUTTONDOWN = sdk::WM_NCLBUTTONDOWN_;
 constexpr UINT WM_NCLBUTTONDBLCLK = sdk::WM_NCLBUTTONDBLCLK_;
+constexpr UINT WM_KEYFIRST = sdk::WM_KEYFIRST_;
 constexpr UINT WM_KEYDOWN = sdk::WM_KEYDOWN_;
 constexpr UINT WM_KEYUP = sdk::WM_KEYUP_;
 constexpr UINT WM_CHAR = sdk::WM_CHAR_;
 constexpr UINT WM_SYSKEYDOWN = sdk::WM_SYSKEYDOWN_;
 constexpr UINT WM_SYSKEYUP = sdk::WM_SYSKEYUP_;
 constexpr UINT WM_SYSCHAR = sdk::WM_SYSCHAR_;
+constexpr UINT WM_KEYLAST = sdk::WM_KEYLAST_;
 constexpr UINT WM_COMMAND = sdk::WM_COMMAND_;
 constexpr UINT WM_SYSCOMMAND = sdk::WM_SYSCOMMAND_;
+constexpr UINT WM_TIMER = sdk::WM_TIMER_;
 constexpr UINT WM_INITMENU = sdk::WM_INITMENU_;
 constexpr UINT WM_INITMENUPOPUP = sdk::WM_INITMENUPOPUP_;
 constexpr UINT WM_MENUSELECT = sdk::WM_MENUSELECT_;
@@ -929,16 +975,20 @@ constexpr UINT WM_RBUTTONDOWN = sdk::WM_RBUTTONDOWN_;
 constexpr UINT WM_RBUTTONUP = sdk::WM_RBUTTONUP_;
 constexpr UINT WM_MBUTTONDOWN = sdk::WM_MBUTTONDOWN_;
 constexpr UINT WM_MBUTTONDBLCLK = sdk::WM_MBUTTONDBLCLK_;
+constexpr UINT WM_MOUSEWHEEL = sdk::WM_MOUSEWHEEL_;
+constexpr int WHEEL_DELTA = sdk::WHEEL_DELTA_;
 constexpr UINT WM_ENTERMENULOOP = sdk::WM_ENTERMENULOOP_;
 constexpr UINT WM_EXITMENULOOP = sdk::WM_EXITMENULOOP_;
 constexpr UINT WM_ENTERSIZEMOVE = sdk::WM_ENTERSIZEMOVE_;
 constexpr UINT WM_EXITSIZEMOVE = sdk::WM_EXITSIZEMOVE_;
 constexpr UINT WM_USER = sdk::WM_USER_;
+constexpr UINT WM_APP = sdk::WM_APP_;
 constexpr WORD WA_INACTIVE = sdk::WA_INACTIVE_;
 constexpr WPARAM SIZE_RESTORED = sdk::SIZE_RESTORED_;
 constexpr WPARAM SIZE_MINIMIZED = sdk::SIZE_MINIMIZED_;
 constexpr WPARAM SIZE_MAXIMIZED = sdk::SIZE_MAXIMIZED_;
 constexpr WPARAM MK_LBUTTON = sdk::MK_LBUTTON_;
+constexpr WPARAM MK_RBUTTON = sdk::MK_RBUTTON_;
 constexpr WORD MNC_IGNORE = sdk::MNC_IGNORE_;
 constexpr WORD MNC_CLOSE = sdk::MNC_CLOSE_;
 constexpr WORD MNC_EXECUTE = sdk::MNC_EXECUTE_;
@@ -1022,6 +1072,8 @@ constexpr UINT SWP_NOSIZE = sdk::SWP_NOSIZE_;
 constexpr UINT SWP_NOMOVE = sdk::SWP_NOMOVE_;
 constexpr UINT SWP_NOZORDER = sdk::SWP_NOZORDER_;
 constexpr UINT SWP_NOACTIVATE = sdk::SWP_NOACTIVATE_;
+constexpr UINT GW_HWNDFIRST = sdk::GW_HWNDFIRST_;
+constexpr UINT GW_HWNDNEXT = sdk::GW_HWNDNEXT_;
 constexpr UINT GW_OWNER = sdk::GW_OWNER_;
 constexpr UINT GW_CHILD = sdk::GW_CHILD_;
 constexpr UINT PM_NOREMOVE = sdk::PM_NOREMOVE_;
@@ -1050,6 +1102,7 @@ constexpr int SM_CXFRAME = sdk::SM_CXFRAME_;
 constexpr int SM_CYFRAME = sdk::SM_CYFRAME_;
 constexpr int HELPINFO_WINDOW = sdk::HELPINFO_WINDOW_;
 constexpr int HELPINFO_MENUITEM = sdk::HELPINFO_MENUITEM_;
+constexpr UINT USER_TIMER_MINIMUM = sdk::USER_TIMER_MINIMUM_;
 constexpr UINT MF_BYCOMMAND = sdk::MF_BYCOMMAND_;
 constexpr UINT MF_BYPOSITION = sdk::MF_BYPOSITION_;
 constexpr UINT MF_SEPARATOR = sdk::MF_SEPARATOR_;
@@ -1064,6 +1117,7 @@ constexpr UINT MF_OWNERDRAW = sdk::MF_OWNERDRAW_;
 constexpr UINT MF_POPUP = sdk::MF_POPUP_;
 constexpr UINT MF_MENUBARBREAK = sdk::MF_MENUBARBREAK_;
 constexpr UINT MF_MENUBREAK = sdk::MF_MENUBREAK_;
+constexpr UINT MF_HILITE = sdk::MF_HILITE_;
 constexpr UINT MFT_BITMAP = sdk::MFT_BITMAP_;
 constexpr UINT MFT_MENUBARBREAK = sdk::MFT_MENUBARBREAK_;
 constexpr UINT MFT_MENUBREAK = sdk::MFT_MENUBREAK_;
@@ -1147,7 +1201,9 @@ constexpr BYTE TMPF_FIXED_PITCH = sdk::TMPF_FIXED_PITCH_;
 constexpr BYTE TMPF_VECTOR = sdk::TMPF_VECTOR_;
 constexpr BYTE TMPF_TRUETYPE = sdk::TMPF_TRUETYPE_;
 constexpr int LF_FACESIZE = sdk::LF_FACESIZE_;
+constexpr int ERROR = sdk::ERROR_;
 constexpr int SIMPLEREGION = sdk::SIMPLEREGION_;
+constexpr int COLOR_BACKGROUND = sdk::COLOR_BACKGROUND_;
 constexpr int COLOR_ACTIVECAPTION = sdk::COLOR_ACTIVECAPTION_;
 constexpr int COLOR_MENU = sdk::COLOR_MENU_;
 constexpr int COLOR_WINDOW = sdk::COLOR_WINDOW_;
@@ -1162,11 +1218,14 @@ constexpr int COLOR_3DDKSHADOW = sdk::COLOR_3DDKSHADOW_;
 constexpr int COLOR_INFOBK = sdk::COLOR_INFOBK_;
 constexpr UINT DT_LEFT = sdk::DT_LEFT_;
 constexpr UINT DT_CENTER = sdk::DT_CENTER_;
+constexpr UINT DT_RIGHT = sdk::DT_RIGHT_;
 constexpr UINT DT_VCENTER = sdk::DT_VCENTER_;
 constexpr UINT DT_SINGLELINE = sdk::DT_SINGLELINE_;
 constexpr UINT DT_EXPANDTABS = sdk::DT_EXPANDTABS_;
 constexpr UINT DT_NOCLIP = sdk::DT_NOCLIP_;
 constexpr UINT DT_CALCRECT = sdk::DT_CALCRECT_;
+constexpr UINT DT_NOPREFIX = sdk::DT_NOPREFIX_;
+constexpr UINT DT_HIDEPREFIX = sdk::DT_HIDEPREFIX_;
 constexpr UINT DST_TEXT = sdk::DST_TEXT_;
 constexpr UINT DST_PREFIXTEXT = sdk::DST_PREFIXTEXT_;
 constexpr UINT DST_ICON = sdk::DST_ICON_;
