@@ -269,8 +269,13 @@ TEST(MenuModel, OnlyTheRecordSizesOf64BitWindowsAreAccepted) {
   const struct {
     UINT size;
     bool accepted;
-  } cases[] = {{sizeof(MENUITEMINFOA), true}, {kRecordWithoutBitmap, true}, {44, false}, {0, false},
-               {12, false},                   {76, false},                  {88, false}};
+  } cases[] = {{sizeof(MENUITEMINFOA), true},
+               {kRecordWithoutBitmap, true},
+               {44, false},
+               {0, false},
+               {12, false},
+               {76, false},
+               {88, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     Tree tree;

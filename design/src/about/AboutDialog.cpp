@@ -94,7 +94,8 @@ void LayoutMenusAbout(TXEVAboutMenusDlgForm* Form) {
   AddLink(Form, L, kMailRow, XEVMenusMailAddress);
   int widest = 0;
   for (int i = 0; i < Form->ControlCount(); ++i)
-    if (auto* label = dynamic_cast<TLabel*>(Form->Controls(i))) widest = std::max<int>(widest, label->BoundsRect().right);
+    if (auto* label = dynamic_cast<TLabel*>(Form->Controls(i)))
+      widest = std::max<int>(widest, label->BoundsRect().right);
   Form->SetClientWidth(std::max(Form->ClientWidth(), widest + 8));
 
   auto* frame = new TBevel(Form);

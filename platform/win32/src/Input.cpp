@@ -24,12 +24,12 @@ struct ButtonMessages {
 };
 
 const ButtonMessages& MessagesOf(xev::MouseButton button) {
-  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, VK_LBUTTON,
-                                        MK_LBUTTON};
-  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, VK_RBUTTON,
-                                         MK_RBUTTON};
-  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN, WM_MBUTTONUP, WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, VK_MBUTTON,
-                                          MK_MBUTTON};
+  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN,
+                                        WM_NCLBUTTONUP, VK_LBUTTON,   MK_LBUTTON};
+  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCRBUTTONDOWN,
+                                         WM_NCRBUTTONUP, VK_RBUTTON,   MK_RBUTTON};
+  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN, WM_MBUTTONUP, WM_NCMBUTTONDOWN,
+                                          WM_NCMBUTTONUP, VK_MBUTTON,   MK_MBUTTON};
   switch (button) {
     case xev::MouseButton::Right:
       return kRight;
@@ -127,8 +127,17 @@ void PostButton(const InputStep& step) {
 
 bool IsExtended(int vk) {
   switch (vk) {
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END:
-    case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_APPS:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_APPS:
       return true;
     default:
       return false;
@@ -165,8 +174,7 @@ void PostKey(const InputStep& step) {
 
 LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput())
-    EndMenu();
+  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput()) EndMenu();
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -78,7 +78,8 @@ bool EncodePng(const PngImage& image, bool gray, std::vector<std::uint8_t>* png,
         out[2] = static_cast<BYTE>(c >> 16);
       }
     }
-  if (FAILED(frame->WritePixels(static_cast<UINT>(image.height), stride, static_cast<UINT>(rows.size()), rows.data())) ||
+  if (FAILED(
+          frame->WritePixels(static_cast<UINT>(image.height), stride, static_cast<UINT>(rows.size()), rows.data())) ||
       FAILED(frame->Commit()) || FAILED(encoder->Commit()))
     return Fail(error, "the PNG encoder failed");
   HGLOBAL memory = nullptr;

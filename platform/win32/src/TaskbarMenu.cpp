@@ -8,8 +8,8 @@ BOOL OpenTaskbarMenu(HWND hwnd) {
   if (!menu) return FALSE;
   POINT cursor{};
   GetCursorPos(&cursor);
-  const UINT command = static_cast<UINT>(TrackPopupMenu(menu, TPM_BOTTOMALIGN | TPM_RETURNCMD, cursor.x,
-                                                        GetSystemMetrics(SM_CYSCREEN), 0, hwnd, nullptr));
+  const UINT command = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_BOTTOMALIGN | TPM_RETURNCMD, cursor.x, GetSystemMetrics(SM_CYSCREEN), 0, hwnd, nullptr));
   if (command) PostMessageA(hwnd, WM_SYSCOMMAND, command, 0);
   return TRUE;
 }

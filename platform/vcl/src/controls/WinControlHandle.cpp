@@ -70,9 +70,9 @@ void TWinControl::CreateWnd() {
   if (FHandle) return;  // asking for the parent's window made this one too
   RegisterWindowClass();
   CreationControl = this;
-  win::HWND wnd =
-      win::CreateWindowExA(params.ExStyle, ClassName().c_str(), params.Caption.c_str(), params.Style, params.X,
-                           params.Y, params.Width, params.Height, params.WndParent, nullptr, win::GetModuleHandleA(nullptr), nullptr);
+  win::HWND wnd = win::CreateWindowExA(params.ExStyle, ClassName().c_str(), params.Caption.c_str(), params.Style,
+                                       params.X, params.Y, params.Width, params.Height, params.WndParent, nullptr,
+                                       win::GetModuleHandleA(nullptr), nullptr);
   CreationControl = nullptr;
   if (!wnd) throw EOutOfResources("Error creating window");
   UpdateBounds();  // the window may have been placed elsewhere than asked (a centred form)

@@ -17,8 +17,8 @@ int WINAPI EnumFontFamiliesExA(HDC, LOGFONTA* font, FONTENUMPROCA proc, LPARAM l
   // A configuration of our own, freed here: fontconfig's default one would stay behind as a leak.
   std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
-  std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-      FcObjectSetBuild(FC_FAMILY, FC_SCALABLE, nullptr), &FcObjectSetDestroy);
+  std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, FC_SCALABLE, nullptr),
+                                                                      &FcObjectSetDestroy);
   std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
       config && pattern && objects ? FcFontList(config.get(), pattern.get(), objects.get()) : nullptr,
       &FcFontSetDestroy);

@@ -110,8 +110,7 @@ bool FindEntry(HMENU menu, UINT item, bool byPosition, EntryRef* ref) {
 HBITMAP ResolveEntryBitmap(ULONG_PTR value) { return FindBitmapByLowWord(LOWORD(value)); }
 
 bool IsItemInfoRecord(const MENUITEMINFOA* info) {
-  if (info && (info->cbSize == sizeof(MENUITEMINFOA) || info->cbSize == offsetof(MENUITEMINFOA, hbmpItem)))
-    return true;
+  if (info && (info->cbSize == sizeof(MENUITEMINFOA) || info->cbSize == offsetof(MENUITEMINFOA, hbmpItem))) return true;
   SetLastError(ERROR_INVALID_PARAMETER);
   return false;
 }

@@ -62,8 +62,7 @@ HMENU WINAPI GetSubMenu(HMENU menu, int pos) {
 
 BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
   detail::EntryRef ref;
-  if (!detail::IsItemInfoRecord(info) || !detail::FindEntry(menu, item, byPosition != FALSE, &ref))
-    return FALSE;
+  if (!detail::IsItemInfoRecord(info) || !detail::FindEntry(menu, item, byPosition != FALSE, &ref)) return FALSE;
   const detail::MenuEntry& e = *ref.entry();
   const UINT mask = info->fMask;
   if (mask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = e.type;
