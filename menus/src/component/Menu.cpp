@@ -8,6 +8,8 @@
 
 #include <XEVMenuShortCuts.h>
 
+#include "item/MenuError.h"
+
 // The platform's constructor runs first in C++; everything of this class follows in Construct.
 // A failure there runs the same clean-up as the destructor, so that a component whose
 // constructor failed leaves no hook, shortcut hook or item behind.
@@ -53,7 +55,7 @@ void TXEVMenu::Construct() {
     throw EDuplicateMainMenu(ClassName() + vcl::LoadResString(&SNeedsWinControl));
 
   SetWindowHandle(GetWindowHandle());
-  if (!MenuHookList) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
+  if (!MenuHookList) RaisePackageNotLoaded();
   FHook = MenuHookList->Add(this, Owner(), LivesInOwnerWindow());
   FHook->OnReloadMenuHook = vcl::TNotifyEvent(this, &TXEVMenu::ReloadHook);
   FHook->BeforeReload = vcl::TNotifyEvent(this, &TXEVMenu::BeforeReloadHook);
