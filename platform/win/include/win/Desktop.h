@@ -14,7 +14,8 @@
 // to the window with the capture, under the cursor, or with the focus (the active window
 // when nothing has it). A button press first activates the top-level window it falls on.
 // When the queue is empty and no step is left, GetMessageA returns 0 as for a WM_QUIT with
-// exit code 0, and a modal loop ends as cancelled: a headless run never waits.
+// exit code 0, and a modal loop ends as cancelled: a headless run never waits. A live back
+// end changes that, and the clock, through DesktopHost.h.
 #include <win/WinUser.h>
 
 #include <string>
@@ -58,9 +59,19 @@ void ButtonDown(MouseButton button = MouseButton::Left);
 void ButtonUp(MouseButton button = MouseButton::Left);
 // Press and release at the cursor.
 void Click(MouseButton button = MouseButton::Left);
-// Press, release, a second press (WM_LBUTTONDBLCLK for windows of a CS_DBLCLKS class) and
-// release.
+// Press, release, press, release. Any second press of a button within GetDoubleClickTime()
+// of the first, on the same window and within SM_CXDOUBLECLK x SM_CYDOUBLECLK of it, is a
+// double click (WM_LBUTTONDBLCLK for windows of a CS_DBLCLKS class, WM_NCLBUTTONDBLCLK
+// outside the client area); a third press starts over.
 void DoubleClick(MouseButton button = MouseButton::Left);
+// The wheel turned by `delta` (WHEEL_DELTA a notch, positive away from the user):
+// WM_MOUSEWHEEL to the focus window (the active window when nothing has it).
+void Wheel(int delta);
+// WM_CHAR of a character that no key of the US layout types (a live back end's text).
+void TypeCharacter(unsigned char ch);
+// Time passes: the headless clock moves on by `ms` before the next step (due timers fire,
+// a press after it is no double click). Every other step takes 10 ms.
+void Wait(DWORD ms);
 void KeyDown(int vk);
 void KeyUp(int vk);
 // The modifiers go down, the key goes down and up, the modifiers go up.
@@ -75,6 +86,8 @@ bool TypeText(const std::string& text);
 //   down left|right|middle, up left|right|middle
 //   key NAME              a key with optional modifiers: key Down, key Alt+F, key Ctrl+Shift+F5
 //   type TEXT             the rest of the line, typed
+//   wheel DELTA           the wheel turned (120 a notch away from the user, -120 towards)
+//   wait MS               time passes
 //   # a comment; blank lines are ignored
 // Key names: letters and digits, F1 to F12, Left Right Up Down Home End PageUp PageDown
 // Enter Esc Tab Space Backspace Insert Delete Alt Ctrl Shift Apps. On an error nothing is
