@@ -18,7 +18,9 @@
 // end changes that, and the clock, through DesktopHost.h.
 #include <win/WinUser.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace win::xev {
 
@@ -33,7 +35,8 @@ SIZE GetDesktopSize();
 
 // Back to a fresh desktop: every window destroyed (with its messages), the queue, the
 // pending quit and the input emptied, no active window, focus or capture, all keys up, the
-// cursor at (0, 0). Classes and hooks stay. For tests that need a clean start.
+// cursor at (0, 0), the screen to be composed and reported afresh. Classes and hooks stay. For
+// tests that need a clean start.
 void ResetDesktop();
 
 // A new 32-bit bitmap (release it with DeleteObject) of the composed screen, or of one
@@ -43,6 +46,48 @@ HBITMAP CaptureWindow(HWND hwnd);
 // The same as a PNG file; false when the window is invalid or the file cannot be written.
 bool SaveScreenPng(const std::string& path);
 bool SaveWindowPng(HWND hwnd, const std::string& path);
+
+// ---- What changed on the screen ----------------------------------------------------------
+//
+// The screen is composed lazily: getting a screen context (GetDC(0)) composes nothing, and
+// the screen is composed when its pixels are read (a capture, a read or a drawing call
+// through a screen context, ComposedScreen), and then only where it changed since the last
+// composition. Changes are recorded as damage rectangles:
+//   - drawing into a shown top-level window or its children (through BeginPaint, GetDC,
+//     GetWindowDC: window frames, menu bars, client areas, popup menus and their entries),
+//     as the rectangles the drawing calls touched;
+//   - a top-level window or popup shown, hidden, minimized, restored, destroyed, moved,
+//     resized or moved in the stacking order: its old and its new rectangle;
+//   - drawing through a screen context: the rectangles it touched (kept on the screen until
+//     a composition finds a window changed over them, as a real screen keeps them until a
+//     window repaints there);
+//   - a new desktop size: the whole screen.
+//
+// A presenter (a live back end that shows the screen in a real window) asks for the damage
+// and copies just those rectangles:
+//   for (;;) {
+//     const std::vector<RECT> damage = xev::TakeScreenDamage();
+//     if (damage.empty()) { wait for input or a timer; continue; }
+//     const xev::ScreenPixels screen = xev::ComposedScreen();
+//     for (const RECT& r : damage) put r of screen.pixels on the display;
+//   }
+
+// The screen's pixels after composing what changed: 0x00RRGGBB (the TrueColor layout of a
+// 24-bit X visual and of a top-down 32-bit DIB), rows top down, `width` pixels a row. The
+// pointer stays valid until the desktop's size changes or ResetDesktop.
+struct ScreenPixels {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+ScreenPixels ComposedScreen();
+
+// The rectangles of the screen that changed since the last call, in screen coordinates,
+// inside the desktop and not overlapping one another (rectangles that meet are merged, and
+// past a few dozen they become one bounding box). The first call, and the first after the
+// desktop's size changed, return the whole screen; a call with nothing changed returns none.
+// Taking the damage composes nothing and does not change what ComposedScreen composes.
+std::vector<RECT> TakeScreenDamage();
 
 // ---- Scripted input ----------------------------------------------------------------------
 
