@@ -7,6 +7,7 @@
 #include <XEVMenuItem.h>
 
 #include <XEVMenuShortCuts.h>
+#include <win/WinMenu.h>
 
 #include "item/MenuError.h"
 
@@ -88,6 +89,12 @@ void TXEVMenu::DestroyParts() {
   LeaveShortCutHook();
   SetImages(nullptr);
   FImageChangeLink.reset();
+  // A bar freed while its form lives on leaves the form as a bar set to none would: the window
+  // keeps no destroyed menu, and its frame gives the bar's room back to the client area.
+  if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
+      FItems && FItems->Handle() && control && control->HandleAllocated() &&
+      win::GetMenu(control->Handle()) == FItems->Handle())
+    win::SetMenu(control->Handle(), nullptr);
   delete FItems;
   FItems = nullptr;
   for (auto* font : {&FSelectedFont, &FDividerFont, &FMenuFont})
