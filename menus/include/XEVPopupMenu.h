@@ -35,6 +35,8 @@ class TXEVPopupMenu : public TXEVMenu {
   // menus below the root died with the old system menu: those are forgotten and the items, if
   // any, fill the new system menu. Does nothing for a plain popup menu and at design time.
   void TakeSystemMenu(bool Rebuild);
+  // At run time, for a form menu and an application menu with a window to serve.
+  bool ShowsSystemMenu();
 
  protected:
   // The window whose system menu the root item shows; none for a plain popup menu.
