@@ -1,10 +1,8 @@
 // The two reload steps of a menu component, run by its hook after the menu's window was made
 // anew: the native menu bar and system menu of the old window died with it.
-#include <XEVFormMenu.h>
-#include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
-#include <XEVPopupMenu.h>
+#include <vcl/Controls.h>
 #include <win/WinMenu.h>
 
 namespace {
@@ -17,12 +15,8 @@ void ForgetSubMenus(TXEVMenuItem* Root) {
 void TXEVMenu::BeforeReloadHook(vcl::TObject*) {
   if (ComponentState().Contains(vcl::csDestroying)) return;
   auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
-  if (vcl::Is<TXEVMainMenu>(this)) {
-    ForgetSubMenus(FItems);
-    if (control) FWindowHandle = control->Handle();
-  } else if (vcl::Is<TXEVFormMenu>(this)) {
-    if (control) FWindowHandle = control->Handle();
-  }
+  if (IsMenuBar()) ForgetSubMenus(FItems);
+  if (LivesInOwnerWindow() && control) FWindowHandle = control->Handle();
 }
 
 // A form or application menu's root held the old window's system menu, which is let go here;
@@ -30,14 +24,14 @@ void TXEVMenu::BeforeReloadHook(vcl::TObject*) {
 // window's: they live on as they are.
 void TXEVMenu::ReloadHook(vcl::TObject*) {
   if (!ComponentState().Contains(vcl::csDestroying)) {
-    if (vcl::Is<TXEVMainMenu>(this)) {
+    if (IsMenuBar()) {
       FItems->SetHandle(nullptr);
       if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner())) win::SetMenu(control->Handle(), GetHandle());
-    } else if (auto* popup = dynamic_cast<TXEVPopupMenu*>(this); popup && popup->ShowsSystemMenu()) {
+    } else if (ShowsSystemMenu()) {
       FItems->SetHandle(win::GetSystemMenu(GetWindowHandle(), win::FALSE));
       win::DestroyMenu(FItems->Handle());
       FItems->SetHandle(nullptr);
-      popup->TakeSystemMenu(true);
+      TakeSystemMenu(true);
     }
   }
   SendMenuChanged(FWindowHandle);
