@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <win/Desktop.h>
 #include <win/WinBase.h>
+#include <win/WinMenu.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -174,6 +175,9 @@ bool X11Desktop::TakeEvents() {
   }
   if (outcome.exposed) m_exposed = true;
   if (outcome.destroyed) m_gone = true;
+  // As on Windows, an application that loses the focus closes its menus. EndMenu only marks
+  // the menu loop; a message makes it look.
+  if (outcome.focusLost && EndMenu()) PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
   if (outcome.bareDesktop && m_bareDesktopMessage) PostThreadMessageA(GetCurrentThreadId(), m_bareDesktopMessage, 0, 0);
   if (outcome.close) {
     if (IsWindow(m_closeTarget))
