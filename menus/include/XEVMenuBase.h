@@ -26,6 +26,8 @@
 
 class TXEVMenuItem;
 
+class TXEVItemIndex;
+
 class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   XEV_CLASS(TXEVMenu, vcl::TPopupMenu)
   static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
@@ -164,6 +166,8 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   TXEVMenuHookClass* FHook = nullptr;
   TXEVSelectType FSelectType = selNormal;
   TXEVMenuItem* FItems = nullptr;
+  // FindItem's answers, made again after any item tree changed.
+  std::unique_ptr<TXEVItemIndex> FItemIndex;
   vcl::TCursor FCursor = vcl::crDefault;
   bool FNewStyles = true;
   win::HWND FWindowHandle = nullptr;

@@ -5,6 +5,8 @@
 #include <vcl/TypInfo.h>
 #include <win/WinUser.h>
 
+#include "item/TreeChanges.h"
+
 void TXEVMainMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   B.Property("AutoMerge", &TXEVMainMenu::AutoMerge, &TXEVMainMenu::SetAutoMerge).Default(false);
 }
@@ -29,5 +31,6 @@ void TXEVMenuItem::MergeWith(TXEVMenuItem* Menu) {
   if (Menu && Menu->FMergedWith) Menu->FMergedWith->MergeWith(nullptr);
   FMerged = Menu;
   if (Menu) Menu->FMergedWith = this;
+  ItemTreesChanged();
   RebuildHandle();
 }
