@@ -48,6 +48,8 @@ class TXEVPopupMenu : public TXEVMenu {
   // menus below the root died with the old system menu: those are forgotten and the items, if
   // any, fill the new system menu. Does nothing for a plain popup menu and at design time.
   void TakeSystemMenu(bool Rebuild) override;
+  // At run time, for a form menu and an application menu with a window to serve.
+  bool ShowsSystemMenu() override;
 
  protected:
   // For the form and application menus.
