@@ -1,7 +1,8 @@
 // The demo gallery: one application with every kind of menu of the package, each opened on the
 // headless desktop through scripted clicks, hovers and keys, captured while open, and shown
 // on an index page. Its argument is the output folder, made if missing. With --live [DISPLAY]
-// the same application runs on the X display instead, for a person to use.
+// the same application runs on the X display instead, for a person to use; with
+// --live builder [DISPLAY] the menu builder's design-time scene does.
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -23,7 +24,9 @@
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--live") {
 #ifdef XEV_DEMO_LIVE
-    return RunLiveGallery(argc > 2 ? argv[2] : "");
+    const std::string what = argc > 2 ? argv[2] : "";
+    if (what == "builder") return RunLiveBuilder(argc > 3 ? argv[3] : "");
+    return RunLiveGallery(what);
 #else
     std::cerr << "xev-demo: built without the live back end (configure with -DXEV_LIVE=ON)\n";
     return 2;

@@ -3,14 +3,14 @@
 #include <XEVMenuUnit.h>
 #include <win/WinMenu.h>
 
+#include "item/TreeChanges.h"
+
 TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
   FAsBitmapItem = std::make_unique<TXEVBitmapItem>(this);
   FAsBitmapItem->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
   FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(this, this);
   FOwnSubMenuDetails->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
   FSubMenuDetails = FOwnSubMenuDetails.get();
-  FEnabled = true;
-  FVisible = true;
   FCommand = NewCommandId();
 }
 
@@ -23,6 +23,7 @@ TXEVMenuItem::~TXEVMenuItem() {
   // (and later walking) the children of a freed item.
   if (FMergedWith && FMergedWith->FMerged == this) FMergedWith->MergeWith(nullptr);
   FMergedWith = nullptr;
+  ItemTreesChanged();
   // A host whose handle was forgotten by an ancestor's destruction has no native menu left to
   // rebuild, but its guest must not go on naming it.
   if (FMerged && !FHandle) {

@@ -12,7 +12,7 @@ void TXEVPopupMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   B.Property("HelpContext", &T::HelpContext, &T::SetHelpContext).Default(0);
 }
 
-TXEVPopupMenu::TXEVPopupMenu(vcl::TComponent* AOwner) : TXEVMenu(AOwner) {
+TXEVPopupMenu::TXEVPopupMenu(vcl::TComponent* AOwner, TXEVMenuKind Kind) : TXEVMenu(AOwner, Kind) {
   FSavedSubMenuDetails = Items()->SubMenuDetails();
   FOwnPopupDetails = std::make_unique<TXEVSubMenu>(this, Items());
   FPopupDetails = FOwnPopupDetails.get();
@@ -39,8 +39,10 @@ void TXEVPopupMenu::ChangeSubMenu(vcl::TObject*) {
   Items()->SetSubMenuDetails(FPopupDetails);
 }
 
+bool TXEVPopupMenu::ShowsSystemMenu() { return !ComponentState().Contains(vcl::csDesigning) && SystemMenuWindow(); }
+
 void TXEVPopupMenu::TakeSystemMenu(bool Rebuild) {
-  if (ComponentState().Contains(vcl::csDesigning)) return;
+  if (!ShowsSystemMenu()) return;
   const win::HWND window = SystemMenuWindow();
   const win::HMENU system = window ? win::GetSystemMenu(window, win::FALSE) : nullptr;
   if (!system) return;
