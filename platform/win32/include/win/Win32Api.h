@@ -112,6 +112,7 @@ constexpr WPARAM SC_CONTEXTHELP_ = SC_CONTEXTHELP;
 constexpr int VK_LBUTTON_ = VK_LBUTTON;
 constexpr int VK_RBUTTON_ = VK_RBUTTON;
 constexpr int VK_BACK_ = VK_BACK;
+constexpr int VK_TAB_ = VK_TAB;
 constexpr int VK_RETURN_ = VK_RETURN;
 constexpr int VK_SHIFT_ = VK_SHIFT;
 constexpr int VK_CONTROL_ = VK_CONTROL;
@@ -119,6 +120,7 @@ constexpr int VK_MENU_ = VK_MENU;
 constexpr int VK_CAPITAL_ = VK_CAPITAL;
 constexpr int VK_ESCAPE_ = VK_ESCAPE;
 constexpr int VK_SPACE_ = VK_SPACE;
+constexpr int VK_PRIOR_ = VK_PRIOR;
 constexpr int VK_END_ = VK_END;
 constexpr int VK_HOME_ = VK_HOME;
 constexpr int VK_LEFT_ = VK_LEFT;
@@ -127,6 +129,8 @@ constexpr int VK_RIGHT_ = VK_RIGHT;
 constexpr int VK_DOWN_ = VK_DOWN;
 constexpr int VK_INSERT_ = VK_INSERT;
 constexpr int VK_DELETE_ = VK_DELETE;
+constexpr int VK_APPS_ = VK_APPS;
+constexpr int VK_NUMPAD5_ = VK_NUMPAD5;
 constexpr int VK_ADD_ = VK_ADD;
 constexpr int VK_SUBTRACT_ = VK_SUBTRACT;
 constexpr int VK_F1_ = VK_F1;
@@ -135,7 +139,17 @@ constexpr int VK_F4_ = VK_F4;
 constexpr int VK_F5_ = VK_F5;
 constexpr int VK_F8_ = VK_F8;
 constexpr int VK_F9_ = VK_F9;
+constexpr int VK_F10_ = VK_F10;
 constexpr int VK_F12_ = VK_F12;
+constexpr int VK_OEM_1_ = VK_OEM_1;
+constexpr int VK_OEM_PLUS_ = VK_OEM_PLUS;
+constexpr int VK_OEM_MINUS_ = VK_OEM_MINUS;
+constexpr int VK_OEM_2_ = VK_OEM_2;
+constexpr int VK_OEM_3_ = VK_OEM_3;
+constexpr int VK_OEM_4_ = VK_OEM_4;
+constexpr int VK_OEM_5_ = VK_OEM_5;
+constexpr int VK_OEM_6_ = VK_OEM_6;
+constexpr int VK_OEM_7_ = VK_OEM_7;
 constexpr DWORD WS_OVERLAPPED_ = WS_OVERLAPPED;
 constexpr DWORD WS_POPUP_ = WS_POPUP;
 constexpr DWORD WS_CHILD_ = WS_CHILD;
@@ -294,8 +308,25 @@ constexpr int PS_SOLID_ = PS_SOLID;
 constexpr int PS_NULL_ = PS_NULL;
 constexpr LONG FW_NORMAL_ = FW_NORMAL;
 constexpr LONG FW_BOLD_ = FW_BOLD;
+constexpr BYTE ANSI_CHARSET_ = ANSI_CHARSET;
 constexpr BYTE DEFAULT_CHARSET_ = DEFAULT_CHARSET;
 constexpr BYTE SYMBOL_CHARSET_ = SYMBOL_CHARSET;
+constexpr BYTE MAC_CHARSET_ = MAC_CHARSET;
+constexpr BYTE SHIFTJIS_CHARSET_ = SHIFTJIS_CHARSET;
+constexpr BYTE HANGEUL_CHARSET_ = HANGEUL_CHARSET;
+constexpr BYTE JOHAB_CHARSET_ = JOHAB_CHARSET;
+constexpr BYTE GB2312_CHARSET_ = GB2312_CHARSET;
+constexpr BYTE CHINESEBIG5_CHARSET_ = CHINESEBIG5_CHARSET;
+constexpr BYTE GREEK_CHARSET_ = GREEK_CHARSET;
+constexpr BYTE TURKISH_CHARSET_ = TURKISH_CHARSET;
+constexpr BYTE VIETNAMESE_CHARSET_ = VIETNAMESE_CHARSET;
+constexpr BYTE HEBREW_CHARSET_ = HEBREW_CHARSET;
+constexpr BYTE ARABIC_CHARSET_ = ARABIC_CHARSET;
+constexpr BYTE BALTIC_CHARSET_ = BALTIC_CHARSET;
+constexpr BYTE RUSSIAN_CHARSET_ = RUSSIAN_CHARSET;
+constexpr BYTE THAI_CHARSET_ = THAI_CHARSET;
+constexpr BYTE EASTEUROPE_CHARSET_ = EASTEUROPE_CHARSET;
+constexpr BYTE OEM_CHARSET_ = OEM_CHARSET;
 constexpr BYTE FIXED_PITCH_ = FIXED_PITCH;
 constexpr BYTE VARIABLE_PITCH_ = VARIABLE_PITCH;
 constexpr BYTE FF_ROMAN_ = FF_ROMAN;
@@ -438,6 +469,7 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef VK_LBUTTON
 #undef VK_RBUTTON
 #undef VK_BACK
+#undef VK_TAB
 #undef VK_RETURN
 #undef VK_SHIFT
 #undef VK_CONTROL
@@ -445,6 +477,7 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef VK_CAPITAL
 #undef VK_ESCAPE
 #undef VK_SPACE
+#undef VK_PRIOR
 #undef VK_END
 #undef VK_HOME
 #undef VK_LEFT
@@ -453,6 +486,8 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef VK_DOWN
 #undef VK_INSERT
 #undef VK_DELETE
+#undef VK_APPS
+#undef VK_NUMPAD5
 #undef VK_ADD
 #undef VK_SUBTRACT
 #undef VK_F1
@@ -461,7 +496,17 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef VK_F5
 #undef VK_F8
 #undef VK_F9
+#undef VK_F10
 #undef VK_F12
+#undef VK_OEM_1
+#undef VK_OEM_PLUS
+#undef VK_OEM_MINUS
+#undef VK_OEM_2
+#undef VK_OEM_3
+#undef VK_OEM_4
+#undef VK_OEM_5
+#undef VK_OEM_6
+#undef VK_OEM_7
 #undef WS_OVERLAPPED
 #undef WS_POPUP
 #undef WS_CHILD
@@ -620,8 +665,25 @@ constexpr int SE_ERR_NOASSOC_ = SE_ERR_NOASSOC;
 #undef PS_NULL
 #undef FW_NORMAL
 #undef FW_BOLD
+#undef ANSI_CHARSET
 #undef DEFAULT_CHARSET
 #undef SYMBOL_CHARSET
+#undef MAC_CHARSET
+#undef SHIFTJIS_CHARSET
+#undef HANGEUL_CHARSET
+#undef JOHAB_CHARSET
+#undef GB2312_CHARSET
+#undef CHINESEBIG5_CHARSET
+#undef GREEK_CHARSET
+#undef TURKISH_CHARSET
+#undef VIETNAMESE_CHARSET
+#undef HEBREW_CHARSET
+#undef ARABIC_CHARSET
+#undef BALTIC_CHARSET
+#undef RUSSIAN_CHARSET
+#undef THAI_CHARSET
+#undef EASTEUROPE_CHARSET
+#undef OEM_CHARSET
 #undef FIXED_PITCH
 #undef VARIABLE_PITCH
 #undef FF_ROMAN
@@ -884,6 +946,7 @@ using ::GetBkColor;
 using ::SetTextColor;
 using ::GetTextColor;
 using ::SetBkMode;
+using ::GetBkMode;
 using ::CreateCompatibleBitmap;
 using ::CreateBitmap;
 using ::GetBitmapBits;
@@ -1008,6 +1071,7 @@ constexpr WPARAM SC_CONTEXTHELP = sdk::SC_CONTEXTHELP_;
 constexpr int VK_LBUTTON = sdk::VK_LBUTTON_;
 constexpr int VK_RBUTTON = sdk::VK_RBUTTON_;
 constexpr int VK_BACK = sdk::VK_BACK_;
+constexpr int VK_TAB = sdk::VK_TAB_;
 constexpr int VK_RETURN = sdk::VK_RETURN_;
 constexpr int VK_SHIFT = sdk::VK_SHIFT_;
 constexpr int VK_CONTROL = sdk::VK_CONTROL_;
@@ -1015,6 +1079,7 @@ constexpr int VK_MENU = sdk::VK_MENU_;
 constexpr int VK_CAPITAL = sdk::VK_CAPITAL_;
 constexpr int VK_ESCAPE = sdk::VK_ESCAPE_;
 constexpr int VK_SPACE = sdk::VK_SPACE_;
+constexpr int VK_PRIOR = sdk::VK_PRIOR_;
 constexpr int VK_END = sdk::VK_END_;
 constexpr int VK_HOME = sdk::VK_HOME_;
 constexpr int VK_LEFT = sdk::VK_LEFT_;
@@ -1023,6 +1088,8 @@ constexpr int VK_RIGHT = sdk::VK_RIGHT_;
 constexpr int VK_DOWN = sdk::VK_DOWN_;
 constexpr int VK_INSERT = sdk::VK_INSERT_;
 constexpr int VK_DELETE = sdk::VK_DELETE_;
+constexpr int VK_APPS = sdk::VK_APPS_;
+constexpr int VK_NUMPAD5 = sdk::VK_NUMPAD5_;
 constexpr int VK_ADD = sdk::VK_ADD_;
 constexpr int VK_SUBTRACT = sdk::VK_SUBTRACT_;
 constexpr int VK_F1 = sdk::VK_F1_;
@@ -1031,7 +1098,17 @@ constexpr int VK_F4 = sdk::VK_F4_;
 constexpr int VK_F5 = sdk::VK_F5_;
 constexpr int VK_F8 = sdk::VK_F8_;
 constexpr int VK_F9 = sdk::VK_F9_;
+constexpr int VK_F10 = sdk::VK_F10_;
 constexpr int VK_F12 = sdk::VK_F12_;
+constexpr int VK_OEM_1 = sdk::VK_OEM_1_;
+constexpr int VK_OEM_PLUS = sdk::VK_OEM_PLUS_;
+constexpr int VK_OEM_MINUS = sdk::VK_OEM_MINUS_;
+constexpr int VK_OEM_2 = sdk::VK_OEM_2_;
+constexpr int VK_OEM_3 = sdk::VK_OEM_3_;
+constexpr int VK_OEM_4 = sdk::VK_OEM_4_;
+constexpr int VK_OEM_5 = sdk::VK_OEM_5_;
+constexpr int VK_OEM_6 = sdk::VK_OEM_6_;
+constexpr int VK_OEM_7 = sdk::VK_OEM_7_;
 constexpr DWORD WS_OVERLAPPED = sdk::WS_OVERLAPPED_;
 constexpr DWORD WS_POPUP = sdk::WS_POPUP_;
 constexpr DWORD WS_CHILD = sdk::WS_CHILD_;
@@ -1190,8 +1267,25 @@ constexpr int PS_SOLID = sdk::PS_SOLID_;
 constexpr int PS_NULL = sdk::PS_NULL_;
 constexpr LONG FW_NORMAL = sdk::FW_NORMAL_;
 constexpr LONG FW_BOLD = sdk::FW_BOLD_;
+constexpr BYTE ANSI_CHARSET = sdk::ANSI_CHARSET_;
 constexpr BYTE DEFAULT_CHARSET = sdk::DEFAULT_CHARSET_;
 constexpr BYTE SYMBOL_CHARSET = sdk::SYMBOL_CHARSET_;
+constexpr BYTE MAC_CHARSET = sdk::MAC_CHARSET_;
+constexpr BYTE SHIFTJIS_CHARSET = sdk::SHIFTJIS_CHARSET_;
+constexpr BYTE HANGEUL_CHARSET = sdk::HANGEUL_CHARSET_;
+constexpr BYTE JOHAB_CHARSET = sdk::JOHAB_CHARSET_;
+constexpr BYTE GB2312_CHARSET = sdk::GB2312_CHARSET_;
+constexpr BYTE CHINESEBIG5_CHARSET = sdk::CHINESEBIG5_CHARSET_;
+constexpr BYTE GREEK_CHARSET = sdk::GREEK_CHARSET_;
+constexpr BYTE TURKISH_CHARSET = sdk::TURKISH_CHARSET_;
+constexpr BYTE VIETNAMESE_CHARSET = sdk::VIETNAMESE_CHARSET_;
+constexpr BYTE HEBREW_CHARSET = sdk::HEBREW_CHARSET_;
+constexpr BYTE ARABIC_CHARSET = sdk::ARABIC_CHARSET_;
+constexpr BYTE BALTIC_CHARSET = sdk::BALTIC_CHARSET_;
+constexpr BYTE RUSSIAN_CHARSET = sdk::RUSSIAN_CHARSET_;
+constexpr BYTE THAI_CHARSET = sdk::THAI_CHARSET_;
+constexpr BYTE EASTEUROPE_CHARSET = sdk::EASTEUROPE_CHARSET_;
+constexpr BYTE OEM_CHARSET = sdk::OEM_CHARSET_;
 constexpr BYTE FIXED_PITCH = sdk::FIXED_PITCH_;
 constexpr BYTE VARIABLE_PITCH = sdk::VARIABLE_PITCH_;
 constexpr BYTE FF_ROMAN = sdk::FF_ROMAN_;
