@@ -3,7 +3,9 @@
 // on an index page. Its argument is the output folder, made if missing.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <vcl/Packages.h>
 #include <win/Desktop.h>
@@ -16,9 +18,53 @@
 #include "PlainMenusScene.h"
 #include "PropertyListing.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: xev-demo [OUTPUT-DIR]\n"
+    "Opens every kind of menu of XEV Menus on the headless desktop and writes a PNG of each open\n"
+    "menu and an index.html into OUTPUT-DIR (made if missing; default: gallery).\n"
+    "  -h, --help  show this help and exit\n"
+    "  --          end of options: the next argument is OUTPUT-DIR even if it starts with '-'\n";
+
+// The output folder the command line names, or nothing after --help; a std::invalid_argument
+// for an unknown option or a second folder.
+std::optional<std::filesystem::path> OutputFolder(int argc, char** argv) {
+  std::optional<std::filesystem::path> folder;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options && (arg == "-h" || arg == "--help")) return std::nullopt;
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      throw std::invalid_argument("unknown option '" + std::string(arg) + "'");
+    } else if (folder) {
+      throw std::invalid_argument("one output folder only, not also '" + std::string(arg) + "'");
+    } else {
+      folder = arg;
+    }
+  }
+  return folder.value_or("gallery");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::filesystem::path out;
   try {
-    const std::filesystem::path out = std::filesystem::absolute(argc > 1 ? argv[1] : "gallery");
+    const std::optional<std::filesystem::path> folder = OutputFolder(argc, argv);
+    if (!folder) {
+      std::cout << kUsage;
+      return 0;
+    }
+    out = *folder;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "xev-demo: " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+  try {
+    out = std::filesystem::absolute(out);
     std::filesystem::create_directories(out);
     vcl::InitializePackages();
     win::xev::SetDesktopSize(640, 480);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "input/Input.h"
 #include "window/Hooks.h"
@@ -27,6 +28,16 @@ struct Queue {
 Queue& TheQueue() {
   static Queue queue;
   return queue;
+}
+
+std::function<void()>& MenuRestHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+void RunMenuRestHandler() {
+  // A copy, so that the handler may replace or remove itself.
+  if (std::function<void()> handler = MenuRestHandler()) handler();
 }
 
 // HWND -1 selects thread messages (no window) only.
@@ -101,11 +112,15 @@ bool WaitModalMessage(MSG* msg, HWND owner, WPARAM reason, HWND idleWindow) {
       PostQuitMessage(static_cast<int>(msg->wParam));
       return false;
     }
-    if (attempt == 0 && IsWindow(owner))
-      SendMessageA(owner, WM_ENTERIDLE, reason, reinterpret_cast<LPARAM>(idleWindow));
+    if (attempt == 0) {
+      if (IsWindow(owner)) SendMessageA(owner, WM_ENTERIDLE, reason, reinterpret_cast<LPARAM>(idleWindow));
+      if (reason == MSGF_MENU) RunMenuRestHandler();
+    }
   }
   return false;
 }
+
+void SetMenuRestHandler(std::function<void()> handler) { MenuRestHandler() = std::move(handler); }
 
 bool InputPending() { return InputStepsLeft(); }
 
