@@ -37,25 +37,3 @@ function(xev_test area)
   gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60
     PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
-
-# xev_package(<name> DIRS <dirs...> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# A library made of several unit directories, each with its src/**/*.cpp and include/ (the
-# package's run-time and design-time units); otherwise as xev_library.
-function(xev_package name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC)
-  add_library(XEVMenus::${name} ALIAS ${name})
-  foreach(dir ${ARG_DIRS})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/src/*.cpp)
-    target_sources(${name} PRIVATE ${sources})
-    target_include_directories(${name}
-      PUBLIC $<BUILD_INTERFACE:${dir}/include> $<INSTALL_INTERFACE:${XEV_INSTALL_INCLUDEDIR}>
-      PRIVATE ${dir}/src)
-    if(EXISTS ${dir}/include)
-      install(DIRECTORY ${dir}/include/ DESTINATION ${XEV_INSTALL_INCLUDEDIR})
-    endif()
-  endforeach()
-  target_compile_features(${name} PUBLIC cxx_std_20)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  install(TARGETS ${name} EXPORT XEVMenusTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-endfunction()

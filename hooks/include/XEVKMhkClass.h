@@ -24,6 +24,17 @@
 // previous procedure.
 using TXEVMenuHookMsg = vcl::TClosure<void(vcl::TMessage& Msg, bool& Handled)>;
 
+// What a hook needs of the menu component it serves: the window that receives the menu's
+// messages. The menu components implement it, so that a hook knows nothing else of them.
+class IXEVHookedMenu {
+ public:
+  // Finds the window (and remembers it); 0 when there is none.
+  virtual win::HWND GetWindowHandle() = 0;
+
+ protected:
+  ~IXEVHookedMenu() = default;
+};
+
 // Posted to the hook list's utility window with LParam naming the hook to re-install.
 constexpr win::UINT XEV_RELOADMENUHOOK = 0xB1F6;
 
@@ -32,7 +43,7 @@ class TXEVMenuHookClass : public vcl::TPersistent {
   static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
 
   // Installs the hook at once. Owner must be a windowed control or absent (otherwise the
-  // platform's EInvalidCast); Menu is the menu component served (a TXEVMenu). Flag is recorded
+  // platform's EInvalidCast); Menu is the menu component served (an IXEVHookedMenu). Flag is recorded
   // only (true for a main or form menu).
   TXEVMenuHookClass(vcl::TComponent* Menu, vcl::TComponent* Owner, bool Flag);
   // Clears the events and unhooks.

@@ -1,6 +1,5 @@
 // A window-procedure hook of one menu component.
 #include <XEVKMhkClass.h>
-#include <XEVMenuBase.h>
 #include <vcl/Forms.h>
 #include <vcl/ObjectInstance.h>
 #include <vcl/TypInfo.h>
@@ -34,7 +33,7 @@ TXEVMenuHookClass::~TXEVMenuHookClass() {
 // Nothing is installed while the application object is being destroyed: its windows are about
 // to go, and a procedure installed now would never be released.
 void TXEVMenuHookClass::MenuHookWin() {
-  auto* menu = dynamic_cast<TXEVMenu*>(FMenu);
+  auto* menu = dynamic_cast<IXEVHookedMenu*>(FMenu);
   if (!FControl || !menu) return;
   if (vcl::Application && vcl::Application->ComponentState().Contains(vcl::csDestroying)) return;
   const win::HWND window = menu->GetWindowHandle();

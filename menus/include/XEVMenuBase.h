@@ -21,12 +21,12 @@
 #include <vcl/Messages.h>
 #include <win/WinDef.h>
 
+#include <XEVKMhkClass.h>
 #include <XEVMenuTypes.h>
 
 class TXEVMenuItem;
-class TXEVMenuHookClass;
 
-class TXEVMenu : public vcl::TPopupMenu {
+class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   XEV_CLASS(TXEVMenu, vcl::TPopupMenu)
   static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
 
@@ -82,7 +82,7 @@ class TXEVMenu : public vcl::TPopupMenu {
   // Finds the window that receives the menu's messages (the owner's, the main form's for a
   // menu bar of an MDI child at run time, the application's for popup and application menus),
   // stores it and returns it; 0 when the owner is not a windowed control.
-  win::HWND GetWindowHandle();
+  win::HWND GetWindowHandle() override;
   // The window as last stored; not looked up again.
   win::HWND WindowHandle() const { return FWindowHandle; }
   // Stores Value and rebuilds the menu image.

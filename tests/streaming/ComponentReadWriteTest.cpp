@@ -154,6 +154,53 @@ TEST_F(ComponentStreaming, AFormKeepsTheClientSizeItWasReadWith) {
   EXPECT_THAT(written, HasSubstr("  ClientHeight = 100\r\n  ClientWidth = 200\r\n"));
 }
 
+// Values in the shapes the class library writes them: sets of several elements, system
+// colours as negative numbers, strings in UTF-8.
+TEST_F(ComponentStreaming, ValuesReadInEveryShapeTheClassLibraryWrites) {
+  struct Case {
+    const char* line;  // as read, in the text form
+    const char* written;
+  } cases[] = {
+      {"  BorderIcons = [biSystemMenu, biMinimize, biHelp]\n", "  BorderIcons = [biSystemMenu, biMinimize, biHelp]\r\n"},
+      {"  Font.Style = [fsBold, fsItalic, fsUnderline]\n", "  Font.Style = [fsBold, fsItalic, fsUnderline]\r\n"},
+      {"  Color = -2147483633\n", "  Color = clBtnFace\r\n"},
+      {"  Color = -2147483618\n", "  Color = -2147483618\r\n"},  // a system colour without a name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::unique_ptr<vcl::TComponent> read(Read(std::string("object Main: TTestForm\n") + c.line + "end\n", nullptr));
+    EXPECT_THAT(vcl::ComponentToText(read.get()), HasSubstr(c.written));
+  }
+  std::unique_ptr<vcl::TComponent> read(Read(
+      "object Main: TTestForm\n  BorderIcons = [biSystemMenu, biMinimize, biHelp]\n  Color = -2147483618\n"
+      "  Font.Style = [fsBold, fsItalic, fsUnderline]\nend\n",
+      nullptr));
+  auto* form = vcl::As<TTestForm>(read.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->BorderIcons(), (vcl::TBorderIcons{vcl::biSystemMenu, vcl::biMinimize, vcl::biHelp}));
+  EXPECT_EQ(form->Font()->Style(), (vcl::TFontStyles{vcl::fsBold, vcl::fsItalic, vcl::fsUnderline}));
+  EXPECT_EQ(form->Color(), 0x8000001Eu);
+
+  // The writer's UTF-8 strings, which no text form produces.
+  const vcl::String caption = "Caf\xC3\xA9 \xE2\x84\xA2";
+  vcl::TMemoryStream binary;
+  vcl::TWriter writer(binary);
+  writer.WriteSignature();
+  writer.WritePrefix({}, 0);
+  writer.WriteStr("TTestForm");
+  writer.WriteStr("Main");
+  writer.WritePropName("Caption");
+  writer.WriteUTF8String(caption);
+  writer.WriteListEnd();
+  writer.WriteListEnd();
+  binary.SetPosition(0);
+  vcl::TReader reader(binary);
+  std::unique_ptr<vcl::TComponent> utf8(reader.ReadRootComponent(nullptr));
+  ASSERT_NE(vcl::As<TTestForm>(utf8.get()), nullptr);
+  EXPECT_EQ(vcl::As<TTestForm>(utf8.get())->Caption(), caption);
+  EXPECT_THAT(BinaryToText(TextOfStream(binary)), HasSubstr("  Caption = 'Caf'#233' '#8482\r\n"));
+}
+
 TEST_F(ComponentStreaming, LoadingLastsUntilEverythingIsReadAndResolved) {
   vcl::TComponent root(nullptr);
   Read(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <vcl/ActnList.h>
+#include <vcl/ImgList.h>
 #include <vcl/Menus.h>
 
 using namespace vcl;
@@ -134,6 +135,20 @@ TEST_F(Actions, FreeingTheActionUnlinksTheItemAndKeepsItsValues) {
   EXPECT_EQ(item->Caption(), "Print");
   EXPECT_TRUE(item->IsCaptionStored());
   EXPECT_EQ(list->ActionCount(), 0);
+}
+
+// The image list may live on another form (a data module): freed there, it tells the list,
+// which forgets it; an image list the list no longer uses is no concern of it.
+TEST_F(Actions, FreeingTheImageListClearsTheListsImages) {
+  TComponent dataModule(nullptr);
+  auto* first = new TImageList(&dataModule);
+  auto* second = new TImageList(&dataModule);
+  list->SetImages(first);
+  list->SetImages(second);
+  delete first;
+  EXPECT_EQ(list->Images(), second);
+  delete second;
+  EXPECT_EQ(list->Images(), nullptr);
 }
 
 TEST_F(Actions, ALoadingActionFillsOnlyDefaults) {

@@ -106,6 +106,11 @@ TEST_F(MenuBar, KeyboardTablesChooseTheirEntries) {
       {"key Alt\nkey Right\nkey Down\nkey Enter\n", {kCopy}},  // Alt selects the bar, Right moves
       {"key F10\nkey Enter\nkey Down\nkey Enter\n", {kExit}},
       {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},  // Left in a bar popup moves to the previous one
+      // Left on the first entry wraps to the last, Right on the last to the first.
+      {"key Alt\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
+      {"key Alt\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
+      {"key Alt+F\nkey Left\nkey Enter\n", {kCopy}},
+      {"key Alt+E\nkey Right\nkey Enter\n", {kOpen}},
       {"key Alt+F\nkey Esc\nkey Esc\n", {}},
   };
   for (const Case& c : cases) {

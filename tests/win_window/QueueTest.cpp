@@ -61,6 +61,39 @@ TEST_F(QueueTest, PeekWithoutRemovingLeavesTheMessage) {
   EXPECT_EQ(DispatchMessageA(&msg), 0);
 }
 
+// As on Windows, a window filter also takes the messages of the window's children at any
+// depth; the messages of its parent, of another window and of the thread stay queued.
+TEST_F(QueueTest, AWindowFilterTakesTheMessagesOfItsChildren) {
+  HWND parent = Framed("", 0, 0, 100, 100);
+  const auto childOf = [](HWND p) {
+    return CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, p, nullptr, nullptr, nullptr);
+  };
+  HWND child = childOf(parent);
+  HWND grandchild = childOf(child);
+  HWND other = Framed("", 0, 0, 50, 50);
+  PostMessageA(other, WM_USER, 1, 0);
+  PostMessageA(nullptr, WM_USER, 2, 0);
+  PostMessageA(parent, WM_USER, 3, 0);
+  PostMessageA(grandchild, WM_USER, 4, 0);
+  PostMessageA(child, WM_USER, 5, 0);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, child, WM_USER, WM_USER, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, grandchild);
+  ASSERT_EQ(GetMessageA(&msg, child, WM_USER, WM_USER), 1);
+  EXPECT_EQ(msg.hwnd, child);
+  EXPECT_FALSE(PeekMessageA(&msg, child, 0, 0, PM_NOREMOVE)) << "the parent's message is not the child's";
+  ASSERT_TRUE(PeekMessageA(&msg, parent, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 3u);
+  PostMessageA(grandchild, WM_USER, 6, 0);
+  ASSERT_EQ(GetMessageA(&msg, parent, WM_USER, WM_USER), 1);
+  EXPECT_EQ(msg.wParam, 6u);
+  EXPECT_FALSE(PeekMessageA(&msg, parent, WM_USER, WM_USER, PM_NOREMOVE));
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, other);
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, nullptr);
+}
+
 TEST_F(QueueTest, GetMessageEndsWithQuitOrWhenNothingIsLeft) {
   HWND hwnd = Framed("", 0, 0, 50, 50);
   PostMessageA(hwnd, WM_USER, 0, 0);

@@ -1,4 +1,5 @@
-// A main menu's published AutoMerge and the merging of another main menu into its bar.
+// A main menu's published AutoMerge and the merging of another main menu into its bar: the
+// root item shows the merged root's items beside its own.
 #include <XEVMainMenu.h>
 #include <XEVMenuItem.h>
 #include <vcl/TypInfo.h>
@@ -18,4 +19,15 @@ void TXEVMainMenu::Merge(TXEVMainMenu* Menu) { Items()->MergeWith(Menu ? Menu->I
 
 void TXEVMainMenu::Unmerge(TXEVMainMenu* Menu) {
   if (Menu && Items()->Merged() == Menu->Items()) Items()->MergeWith(nullptr);
+}
+
+void TXEVMenuItem::MergeWith(TXEVMenuItem* Menu) {
+  if (Menu == FMerged) return;
+  if (FMerged) FMerged->FMergedWith = nullptr;
+  // A guest shows in one host at a time. Left in an earlier host, it would be walked there
+  // after being freed, since its destruction undoes only the merge it names.
+  if (Menu && Menu->FMergedWith) Menu->FMergedWith->MergeWith(nullptr);
+  FMerged = Menu;
+  if (Menu) Menu->FMergedWith = this;
+  RebuildHandle();
 }

@@ -44,14 +44,3 @@ void IterateByGroup(const TXEVVisitItem& Visit, const TXEVMenuItem* First, const
     second.SkipThrough(group);
   }
 }
-
-void TXEVMenuItem::MergeWith(TXEVMenuItem* Menu) {
-  if (Menu == FMerged) return;
-  if (FMerged) FMerged->FMergedWith = nullptr;
-  // A guest shows in one host at a time. Left in an earlier host, it would be walked there
-  // after being freed, since its destruction undoes only the merge it names.
-  if (Menu && Menu->FMergedWith) Menu->FMergedWith->MergeWith(nullptr);
-  FMerged = Menu;
-  if (Menu) Menu->FMergedWith = this;
-  RebuildHandle();
-}
