@@ -63,5 +63,7 @@ function(xev_pkg_config module)
   install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endfunction()
 
-xev_pkg_config(xevmenus TARGET XEVMenusC40 NAME "XEV Menus"
+xev_pkg_config(xevmenus TARGET XEVMenusC40Runtime NAME "XEV Menus"
   DESCRIPTION "Owner-drawn menus for applications on the XEV class library")
+xev_pkg_config(xevmenus-design TARGET XEVMenusC40 NAME "XEV Menus design time"
+  DESCRIPTION "XEV Menus with its design-time units, the menu builder and the host designer")

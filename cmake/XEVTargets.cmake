@@ -4,7 +4,7 @@
 set(XEV_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/XEVMenus)
 
 # xev_library(<name> DIR <dir> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# A library made of <dir>/src/*.cpp with the public headers in <dir>/include. Its users get
+# A library made of <dir>/src/*.cpp with the public headers, if any, in <dir>/include. Its users get
 # C++20 with it (the headers need it). Sources are globbed so that a new file joins its layer
 # without touching the build.
 function(xev_library name)
@@ -18,7 +18,9 @@ function(xev_library name)
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   install(TARGETS ${name} EXPORT XEVMenusTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(DIRECTORY ${ARG_DIR}/include/ DESTINATION ${XEV_INSTALL_INCLUDEDIR})
+  if(EXISTS ${ARG_DIR}/include)
+    install(DIRECTORY ${ARG_DIR}/include/ DESTINATION ${XEV_INSTALL_INCLUDEDIR})
+  endif()
 endfunction()
 
 # xev_test(<area> DEPS <targets...>): one GoogleTest executable per area, from tests/<area>/*.cpp.

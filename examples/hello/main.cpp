@@ -45,7 +45,7 @@ TImageList* MakeImages(TComponent* Owner) {
   return images;
 }
 
-// An entry of Parent, owned by the form as a designed menu's items are. "-" makes a divider.
+// An entry of Parent, owned by the form as a designed menu's items are.
 TXEVMenuItem* Add(TForm* Form, TXEVMenuItem* Parent, const String& Caption, TShortCut Key = 0, int Image = -1) {
   auto* item = new TXEVMenuItem(Form);
   item->SetCaption(Caption);
@@ -53,6 +53,11 @@ TXEVMenuItem* Add(TForm* Form, TXEVMenuItem* Parent, const String& Caption, TSho
   item->SetImageIndex(Image);
   Parent->Add(item);
   return item;
+}
+
+// A divider line; a caption other than "-" is drawn centred on it.
+void AddDivider(TForm* Form, TXEVMenuItem* Parent, const String& Caption = "-") {
+  Add(Form, Parent, Caption)->SetDivider(true);
 }
 
 void Queue(const std::string& Script) {
@@ -63,11 +68,12 @@ void Queue(const std::string& Script) {
 TXEVMainMenu* MakeMenuBar(TForm* Form, TImageList* Images) {
   auto* bar = new TXEVMainMenu(Form);
   bar->SetImages(Images);
+  bar->SelectedFont()->SetColor(clHighlightText);
   TXEVMenuItem* file = Add(Form, bar->Items(), "&File");
   Add(Form, file, "&New", ShortCut('N', {ssCtrl}), 0);
   Add(Form, file, "&Open...", ShortCut('O', {ssCtrl}), 1);
   Add(Form, file, "&Save", ShortCut('S', {ssCtrl}), 2);
-  Add(Form, file, "-");
+  AddDivider(Form, file);
   Add(Form, file, "E&xit", ShortCut(win::VK_F4, {ssAlt}));
   TXEVMenuItem* help = Add(Form, bar->Items(), "&Help");
   Add(Form, help, "&About Hello");
@@ -77,6 +83,7 @@ TXEVMainMenu* MakeMenuBar(TForm* Form, TImageList* Images) {
 TXEVPopupMenu* MakePopup(TForm* Form, TImageList* Images) {
   auto* popup = new TXEVPopupMenu(Form);
   popup->SetImages(Images);
+  popup->SelectedFont()->SetColor(clHighlightText);
   // The side bar: a gradient from navy to aqua with a caption written bottom to top.
   TXEVSubMenu* look = popup->PopupDetails();
   look->SetEnabled(true);
@@ -89,7 +96,7 @@ TXEVPopupMenu* MakePopup(TForm* Form, TImageList* Images) {
   Add(Form, popup->Items(), "&New", ShortCut('N', {ssCtrl}), 0);
   Add(Form, popup->Items(), "&Open...", ShortCut('O', {ssCtrl}), 1);
   Add(Form, popup->Items(), "&Save", ShortCut('S', {ssCtrl}), 2);
-  Add(Form, popup->Items(), "-");
+  AddDivider(Form, popup->Items(), "More");
   Add(Form, popup->Items(), "&Properties");
   return popup;
 }
@@ -135,10 +142,12 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the File menu did not open");
     std::cout << "Captured: " << menu << "\n";
 
-    // A right click in the form opens its popup menu where the click was.
+    // A right click in the form opens its popup menu where the click was; the cursor then
+    // rests on Save.
     win::POINT at{60, 40};
     win::ClientToScreen(form->Handle(), &at);
-    const std::string script = "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nrclick";
+    const std::string script =
+        "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nrclick\nkey Down\nkey Down\nkey Down";
     const std::string popup = (out / "hello-popup.png").string();
     if (!CaptureOpenMenu([&] { Queue(script); }, popup))
       throw std::runtime_error("the popup menu did not open");

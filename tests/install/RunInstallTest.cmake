@@ -1,8 +1,9 @@
 # cmake -DBUILD_DIR=<build tree> -DSOURCE_DIR=<this directory> -DWORK_DIR=<scratch> -DCXX=<compiler>
 #       [-DCONFIG=<config>] [-DEXTRA_FLAGS=<compile and link flags>] -P RunInstallTest.cmake
 # Installs the build into WORK_DIR/prefix, then builds and runs the outside program of SOURCE_DIR
-# against that prefix alone twice: as a CMake project with find_package(XEVMenus), and compiled
-# by hand with the flags of `pkg-config --cflags --libs xevmenus`.
+# against that prefix alone: as a CMake project with find_package(XEVMenus) (an application on the
+# run-time package and a design-time program on the whole package), and compiled by hand with
+# the flags of `pkg-config --cflags --libs xevmenus`.
 foreach(var BUILD_DIR SOURCE_DIR WORK_DIR CXX)
   if(NOT ${var})
     message(FATAL_ERROR "${var} is not set")
@@ -35,7 +36,9 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=$
     -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${EXTRA_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build ${config_args})
 run(${WORK_DIR}/build/install-check)
-message(STATUS "find_package: ${last_output}")
+message(STATUS "find_package, run time: ${last_output}")
+run(${WORK_DIR}/build/install-check-design)
+message(STATUS "find_package, design time: ${last_output}")
 
 find_program(PKG_CONFIG pkg-config REQUIRED)
 file(GLOB pc_dirs ${prefix}/lib*/pkgconfig ${prefix}/lib/*/pkgconfig)
