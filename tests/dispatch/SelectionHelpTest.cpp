@@ -71,15 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ThePopupMenusContext", "key F1", false, {HELP_CONTEXT, 77}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The answer names the native entry: an invisible sibling before the item has none.
+// The answer names the native entry: an invisible sibling before the item has none, and
+// does not answer for the visible entry that shares its letter.
 TEST_F(DispatchTest, AMnemonicAfterAnInvisibleEntryChoosesItsOwnEntry) {
   TForm* form = ShownForm();
   auto* popup = new TXEVPopupMenu(form);
   Add(popup->Items(), "&Hidden")->SetVisible(false);
   Add(popup->Items(), "&Open");
   Add(popup->Items(), "&Close");
+  Add(popup->Items(), "&Help");
   Popup(popup, "type c");
-  EXPECT_EQ(fLog, std::vector<std::string>{"&Close"});
+  Popup(popup, "type h");
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&Close", "&Help"}));
 }
 
 struct MnemonicCase {
@@ -94,7 +97,9 @@ class Mnemonic : public DispatchTest, public testing::WithParamInterface<Mnemoni
 TEST_P(Mnemonic, ChoosesTheEntryOfTheOpenMenu) {
   TForm* form = ShownForm();
   auto* popup = new TXEVPopupMenu(form);
-  for (const char* caption : {"&Open", "E&xit", "Print", "Save &As"}) Add(popup->Items(), caption);
+  for (const char* caption : {"&Open", "E&xit", "Print", "Save &As", "&Send", "&Sort"}) Add(popup->Items(), caption);
+  Add(popup->Items(), "&Copy")->SetEnabled(false);
+  Add(popup->Items(), "&Cut");
   Add(popup->Items(), "&Delete")->SetEnabled(false);
   Add(Add(popup->Items(), "More"), "&Other");
   Popup(popup, GetParam().script);
@@ -108,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                     MnemonicCase{"FirstCharacterWithoutAmpersand", "type p", {"Print"}},
                     MnemonicCase{"AmpersandInsideTheCaption", "type A", {"Save &As"}},
                     MnemonicCase{"DisabledEntry", "type d", {}}, MnemonicCase{"NoEntry", "type z", {}},
+                    // A letter several entries share highlights the next of them on each press.
+                    MnemonicCase{"SharedOnlyHighlights", "type s", {}},
+                    MnemonicCase{"SharedHighlightsTheFirst", "type s\nkey Enter", {"&Send"}},
+                    MnemonicCase{"SharedMovesToTheNext", "type s\ntype s\nkey Enter", {"&Sort"}},
+                    MnemonicCase{"SharedWrapsAround", "type s\ntype s\ntype s\nkey Enter", {"&Send"}},
+                    MnemonicCase{"SharedAfterTheHighlight",
+                                 "key Down\nkey Down\nkey Down\nkey Down\nkey Down\ntype s\nkey Enter", {"&Sort"}},
+                    MnemonicCase{"DisabledStandsBackForAnEnabledOne", "type c", {"&Cut"}},
                     // "&Open" of the top level has the letter too, but is not in the open submenu.
                     MnemonicCase{"InTheOpenSubmenu", "key Up\nkey Right\ntype o", {"More", "&Other"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -120,7 +120,20 @@ TEST_F(NativeMenu, EntryText) {
   TXEVMenuItem* barEntry = NewItem("&File");
   barEntry->SetShortCut(ctrlS);
   bar->Items()->Add(barEntry);
-  EXPECT_EQ(TextAt(bar->GetHandle(), 0), "&File");  // the bar shows captions alone
+  TXEVMenuItem* edit = NewItem("&Edit");
+  bar->Items()->Add(edit);
+  TXEVMenuItem* copy = NewItem("&Copy");
+  copy->SetShortCut(ctrlS);
+  edit->Add(copy);
+  const win::HMENU barMenu = bar->GetHandle();
+  // The bar shows captions alone; the entries of its submenus show their shortcuts, also
+  // once the entries are flagged again as the menu loop starts.
+  for (const char* when : {"built", "flagged again"}) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(TextAt(barMenu, 0), "&File");
+    EXPECT_EQ(TextAt(win::GetSubMenu(barMenu, 1), 0), "&Copy\t" + vcl::ShortCutToText(ctrlS));
+    bar->SetOwnerDrawAll();
+  }
 }
 
 TEST_F(NativeMenu, NoNativeMenuLeft) {

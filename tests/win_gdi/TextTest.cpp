@@ -343,6 +343,118 @@ TEST(DrawText, CalcRectAlignmentAndPrefixes) {
   EXPECT_EQ(canvas.At(left + plain.cx - 1, underline), kWhite);  // "B" is not underlined
 }
 
+// Which character carries the underline, as Windows draws it: of several marks the last.
+TEST(DrawText, UnderlinesTheMarkWindowsUnderlines) {
+  struct Case {
+    const char* text;
+    UINT format;
+    const char* shown;
+    int underlined;  // index in `shown`, -1 for none
+  };
+  const Case cases[] = {
+      {"&AB&CD", 0, "ABCD", 2},   {"A&BC&D", 0, "ABCD", 3},         {"&A&B&C", 0, "ABC", 2},
+      {"&A&&B", 0, "A&B", 0},     {"&&A&B", 0, "&AB", 2},           {"AB&", 0, "AB", -1},
+      {"&AB", DT_HIDEPREFIX, "AB", -1}, {"&AB", DT_NOPREFIX, "&AB", -1},
+  };
+  MemoryCanvas canvas(120, 30);
+  SelectedFont f(canvas.dc(), MakeFont("Arial", -12));
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  const int row = Metrics(canvas.dc()).tmAscent + 1;
+  const auto width = [&](const std::string& s) {
+    SIZE size{};
+    GetTextExtentPoint32A(canvas.dc(), s.data(), static_cast<int>(s.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    canvas.Fill(kWhite);
+    RECT box{0, 0, 120, 30};
+    DrawTextA(canvas.dc(), c.text, -1, &box, DT_SINGLELINE | c.format);
+    RECT calc{0, 0, 0, 0};
+    DrawTextA(canvas.dc(), c.text, -1, &calc, DT_SINGLELINE | DT_CALCRECT | c.format);
+    EXPECT_EQ(calc.right, width(c.shown));
+    std::string underline;  // the underline row: '_' inked, '.' not, over the text's width
+    for (int x = 0; x < width(c.shown); ++x) underline += canvas.At(x, row) != kWhite ? '_' : '.';
+    std::string expected(underline.size(), '.');
+    if (c.underlined >= 0) {
+      const int from = width(std::string(c.shown, static_cast<std::size_t>(c.underlined)));
+      const int to = width(std::string(c.shown, static_cast<std::size_t>(c.underlined) + 1));
+      expected.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from),
+                       static_cast<std::size_t>(to - from), '_');
+    }
+    EXPECT_EQ(underline, expected);
+  }
+}
+
+// Each of "\r\n", "\n\r", "\n" and "\r" is one break, in the drawing as in DT_CALCRECT; a
+// break at the end of the text starts no line.
+TEST(DrawText, LineBreaksAsWindowsCountsThem) {
+  struct Case {
+    const char* text;
+    int lines;
+    int lastText;  // the last line that holds text
+  };
+  const Case cases[] = {{"AB\r\nCD", 2, 1},   {"AB\nCD", 2, 1},   {"AB\rCD", 2, 1},
+                        {"AB\n\rCD", 2, 1},   {"AB\r\n\r\nCD", 3, 2}, {"AB\r\rCD", 3, 2},
+                        {"AB\r\n", 1, 0},     {"AB\r\n\r\n", 2, 0}, {"\nAB", 2, 1},
+                        {"A\n\r\nB", 3, 2}};
+  MemoryCanvas canvas(60, 80);
+  SelectedFont f(canvas.dc(), MakeFont("Arial", -12));
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  const int lineHeight = Metrics(canvas.dc()).tmHeight;
+  SIZE ab{}, cd{};
+  GetTextExtentPoint32A(canvas.dc(), "AB", 2, &ab);
+  GetTextExtentPoint32A(canvas.dc(), "CD", 2, &cd);
+  const LONG widest = std::max(ab.cx, cd.cx);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    RECT calc{0, 0, 0, 0};
+    EXPECT_EQ(DrawTextA(canvas.dc(), c.text, -1, &calc, DT_CALCRECT), c.lines * lineHeight);
+    EXPECT_EQ(calc.bottom, c.lines * lineHeight);
+    EXPECT_LE(calc.right, widest) << "a break takes no width";
+    canvas.Fill(kWhite);
+    RECT box{0, 0, 60, 80};
+    EXPECT_EQ(DrawTextA(canvas.dc(), c.text, -1, &box, 0), c.lines * lineHeight);
+    const RECT ink = canvas.Ink(kWhite);
+    EXPECT_GT(ink.bottom, c.lastText * lineHeight);
+    EXPECT_LE(ink.bottom, (c.lastText + 1) * lineHeight);
+    EXPECT_LE(ink.right, widest) << "a break draws nothing";
+  }
+}
+
+// The margins of DRAWTEXTPARAMS are pixels, as Windows takes them; right-aligned text keeps
+// the right one, centred text centres between the two.
+TEST(DrawText, MarginsNarrowTheRectangleOnTheirSides) {
+  struct Case {
+    UINT align;
+    int left, right;
+    int shift;  // of the ink against the text drawn without margins
+  };
+  const Case cases[] = {{DT_LEFT, 10, 0, 10}, {DT_LEFT, 2, 3, 2},    {DT_RIGHT, 0, 5, -5},
+                        {DT_RIGHT, 2, 3, -3}, {DT_CENTER, 0, 10, -5}, {DT_CENTER, 2, 4, -1}};
+  MemoryCanvas canvas(240, 20);
+  SelectedFont f(canvas.dc(), MakeFont("Arial", -12));
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  SIZE size{};
+  GetTextExtentPoint32A(canvas.dc(), "ABCD", 4, &size);
+  char text[] = "ABCD";
+  const auto inkLeft = [&](UINT align, DRAWTEXTPARAMS* params) {
+    canvas.Fill(kWhite);
+    RECT box{20, 0, 220, 20};
+    DrawTextExA(canvas.dc(), text, -1, &box, DT_SINGLELINE | align, params);
+    return canvas.Ink(kWhite).left;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "align " << c.align << " margins " << c.left << ", " << c.right);
+    DRAWTEXTPARAMS params{sizeof(DRAWTEXTPARAMS), 0, c.left, c.right, 0};
+    EXPECT_EQ(inkLeft(c.align, &params) - inkLeft(c.align, nullptr), c.shift);
+    EXPECT_EQ(params.uiLengthDrawn, 4u);
+    RECT calc{20, 0, 20, 0};
+    DrawTextExA(canvas.dc(), text, -1, &calc, DT_SINGLELINE | DT_CALCRECT | c.align, &params);
+    EXPECT_EQ(calc.right - calc.left, c.left + size.cx + c.right);
+  }
+}
+
 TEST(DrawText, ClipsToTheRectangleUnlessNoClip) {
   MemoryCanvas canvas(60, 20);
   SelectedFont f(canvas.dc(), MakeFont("Arial", -12));

@@ -267,15 +267,38 @@ TEST_F(PopupProtocol, MenuCharAnswersAreCarriedOut) {
   DestroyMenu(menu);
 }
 
+// Text entries answer their own mnemonics: one entry with the letter is chosen at once; where
+// several share it, each press highlights the next; a disabled entry stands back for an
+// enabled one with the same letter, and alone is only highlighted.
 TEST_F(PopupProtocol, TextMnemonicsChooseWithoutAsking) {
   HMENU menu = CreatePopupMenu();
   AppendMenuA(menu, MF_STRING, 1, "&Open");
   AppendMenuA(menu, MF_STRING, 2, "Save &As");
   AppendMenuA(menu, MF_STRING, 3, "Fish && &Chips");
-  PostKeys(owner.hwnd(), {'A'});
-  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 2);
-  PostKeys(owner.hwnd(), {'C'});
-  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 3);
+  AppendMenuA(menu, MF_STRING | MF_GRAYED, 4, "&Delete");
+  AppendMenuA(menu, MF_STRING, 5, "&Duplicate");
+  AppendMenuA(menu, MF_STRING, 6, "&Print");
+  AppendMenuA(menu, MF_STRING, 7, "&Preview");
+  AppendMenuA(menu, MF_STRING, 8, "&Two &Marks");  // the first mark is the key
+  AppendMenuA(menu, MF_STRING | MF_GRAYED, 9, "&Grey");
+  struct Case {
+    std::initializer_list<int> keys;
+    int chosen;
+  };
+  const Case cases[] = {{{'A'}, 2},
+                        {{'C'}, 3},
+                        {{'P', VK_RETURN}, 6},
+                        {{'P', 'P', VK_RETURN}, 7},
+                        {{'P', 'P', 'P', VK_RETURN}, 6},
+                        {{VK_END, VK_UP, VK_UP, VK_UP, 'P', VK_RETURN}, 7},  // the next after the highlighted one
+                        {{'D'}, 5},
+                        {{'T'}, 8},
+                        {{'G', VK_RETURN, VK_ESCAPE}, 0}};
+  for (const Case& c : cases) {
+    PostKeys(owner.hwnd(), c.keys);
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), c.chosen)
+        << "keys " << testing::PrintToString(std::vector<int>(c.keys));
+  }
   EXPECT_TRUE(owner.Only(WM_MENUCHAR).empty());
   DestroyMenu(menu);
 }
@@ -302,6 +325,28 @@ TEST_F(PopupProtocol, PostedKeysFromIdleSteerTheMenu) {
   };
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 103);
   EXPECT_EQ(idles, 1);
+  DestroyMenu(menu);
+}
+
+// As on Windows, the highlighted entry reads MF_HILITE while the menu is open (owners answer
+// WM_MENUCHAR from it), and no entry does once the menu has closed.
+TEST_F(PopupProtocol, TheHighlightedEntryReadsHilite) {
+  HMENU menu = OwnerDrawnPopup(3);
+  const auto hilited = [menu] {
+    std::string marks;
+    for (UINT i = 0; i < 3; ++i) marks += (GetMenuState(menu, i, MF_BYPOSITION) & MF_HILITE) ? 'H' : '.';
+    return marks;
+  };
+  std::vector<std::string> seen;
+  owner.onIdle = [&](HWND menuWindow) {
+    seen.push_back(hilited());
+    if (seen.size() == 1) PostKeys(menuWindow, {VK_DOWN, VK_DOWN});
+    if (seen.size() == 2) PostKeys(menuWindow, {VK_UP});
+    if (seen.size() == 3) PostKeys(menuWindow, {VK_ESCAPE});
+  };
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"...", ".H.", "H.."}));
+  EXPECT_EQ(hilited(), "...");
   DestroyMenu(menu);
 }
 

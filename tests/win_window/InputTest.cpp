@@ -50,6 +50,7 @@ TEST_F(InputTest, FrameMessagesCarryTheHitCodeAndScreenPoint) {
   xev::MoveMouse(r.left + 60, y);
   xev::ButtonDown();
   xev::ButtonUp();
+  xev::Wait(GetDoubleClickTime() + 1);  // the single press stays single
   xev::DoubleClick();
   Log().clear();
   xev::PumpUntilIdle();

@@ -5,6 +5,8 @@
 #include <win/WinMenu.h>
 #include <win/WinUser.h>
 
+#include <vector>
+
 #include "dispatch/MessageHandlers.h"
 
 namespace {
@@ -41,16 +43,42 @@ win::WORD NativePosition(const TXEVMenuItem* Item, win::HMENU Menu) {
   return static_cast<win::WORD>(Item->MenuIndex());
 }
 
+// The position of the open menu's highlighted entry, -1 when none is.
+int HighlightedPosition(win::HMENU Menu) {
+  const int count = win::GetMenuItemCount(Menu);
+  for (int position = 0; position < count; ++position)
+    if (win::GetMenuState(Menu, static_cast<win::UINT>(position), win::MF_BYPOSITION) & win::MF_HILITE)
+      return position;
+  return -1;
+}
+
+void CollectAnswering(TXEVMenuItem* Item, const vcl::TWMMenuChar& Message, std::vector<TXEVMenuItem*>& Answering) {
+  if (AnswersTo(Item, Message)) Answering.push_back(Item);
+  for (int i = 0; i < Item->Count(); ++i) CollectAnswering(Item->Items(i), Message, Answering);
+}
+
 }  // namespace
 
-// Only the menu's own items are searched, not those of a menu merged into it.
+// Only the menu's own items are searched, not those of a menu merged into it. One entry with
+// the letter is run; where several share it, each press highlights the next after the
+// highlighted one, as the menu manager does for the entries it draws itself.
 bool FindMenuChar(TXEVMenuItem* Item, vcl::TMessage& Msg) {
   vcl::TWMMenuChar message(Msg);
-  if (AnswersTo(Item, message)) {
-    message.Answer(win::MNC_EXECUTE, NativePosition(Item, message.Menu()));
+  std::vector<TXEVMenuItem*> answering;
+  CollectAnswering(Item, message, answering);
+  if (answering.empty()) return false;
+  const win::HMENU menu = message.Menu();
+  if (answering.size() == 1) {
+    message.Answer(win::MNC_EXECUTE, NativePosition(answering.front(), menu));
     return true;
   }
-  for (int i = 0; i < Item->Count(); ++i)
-    if (FindMenuChar(Item->Items(i), Msg)) return true;
-  return false;
+  const int highlighted = HighlightedPosition(menu);
+  int first = -1, next = -1;
+  for (const TXEVMenuItem* item : answering) {
+    const int position = NativePosition(item, menu);
+    if (first < 0 || position < first) first = position;
+    if (position > highlighted && (next < 0 || position < next)) next = position;
+  }
+  message.Answer(win::MNC_SELECT, static_cast<win::WORD>(next < 0 ? first : next));
+  return true;
 }

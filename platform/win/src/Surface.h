@@ -8,10 +8,16 @@
 
 namespace win::detail {
 
+class DamageList;
+
 struct Surface {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // Where drawing through device contexts records the rectangles it changed (surface
+  // coordinates), when set: window backing stores and the screen, which the desktop composes
+  // and presents by what changed.
+  DamageList* damage = nullptr;
 
   Surface() = default;
   Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}

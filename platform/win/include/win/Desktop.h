@@ -14,11 +14,14 @@
 // to the window with the capture, under the cursor, or with the focus (the active window
 // when nothing has it). A button press first activates the top-level window it falls on.
 // When the queue is empty and no step is left, GetMessageA returns 0 as for a WM_QUIT with
-// exit code 0, and a modal loop ends as cancelled: a headless run never waits.
+// exit code 0, and a modal loop ends as cancelled: a headless run never waits. A live back
+// end changes that, and the clock, through DesktopHost.h.
 #include <win/WinUser.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace win::xev {
 
@@ -33,7 +36,8 @@ SIZE GetDesktopSize();
 
 // Back to a fresh desktop: every window destroyed (with its messages), the queue, the
 // pending quit and the input emptied, no active window, focus or capture, all keys up, the
-// cursor at (0, 0). Classes and hooks stay. For tests that need a clean start.
+// cursor at (0, 0), the screen to be composed and reported afresh. Classes and hooks stay. For
+// tests that need a clean start.
 void ResetDesktop();
 
 // A new 32-bit bitmap (release it with DeleteObject) of the composed screen, or of one
@@ -43,6 +47,48 @@ HBITMAP CaptureWindow(HWND hwnd);
 // The same as a PNG file; false when the window is invalid or the file cannot be written.
 bool SaveScreenPng(const std::string& path);
 bool SaveWindowPng(HWND hwnd, const std::string& path);
+
+// ---- What changed on the screen ----------------------------------------------------------
+//
+// The screen is composed lazily: getting a screen context (GetDC(0)) composes nothing, and
+// the screen is composed when its pixels are read (a capture, a read or a drawing call
+// through a screen context, ComposedScreen), and then only where it changed since the last
+// composition. Changes are recorded as damage rectangles:
+//   - drawing into a shown top-level window or its children (through BeginPaint, GetDC,
+//     GetWindowDC: window frames, menu bars, client areas, popup menus and their entries),
+//     as the rectangles the drawing calls touched;
+//   - a top-level window or popup shown, hidden, minimized, restored, destroyed, moved,
+//     resized or moved in the stacking order: its old and its new rectangle;
+//   - drawing through a screen context: the rectangles it touched (kept on the screen until
+//     a composition finds a window changed over them, as a real screen keeps them until a
+//     window repaints there);
+//   - a new desktop size: the whole screen.
+//
+// A presenter (a live back end that shows the screen in a real window) asks for the damage
+// and copies just those rectangles:
+//   for (;;) {
+//     const std::vector<RECT> damage = xev::TakeScreenDamage();
+//     if (damage.empty()) { wait for input or a timer; continue; }
+//     const xev::ScreenPixels screen = xev::ComposedScreen();
+//     for (const RECT& r : damage) put r of screen.pixels on the display;
+//   }
+
+// The screen's pixels after composing what changed: 0x00RRGGBB (the TrueColor layout of a
+// 24-bit X visual and of a top-down 32-bit DIB), rows top down, `width` pixels a row. The
+// pointer stays valid until the desktop's size changes or ResetDesktop.
+struct ScreenPixels {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+ScreenPixels ComposedScreen();
+
+// The rectangles of the screen that changed since the last call, in screen coordinates,
+// inside the desktop and not overlapping one another (rectangles that meet are merged, and
+// past a few dozen they become one bounding box). The first call, and the first after the
+// desktop's size changed, return the whole screen; a call with nothing changed returns none.
+// Taking the damage composes nothing and does not change what ComposedScreen composes.
+std::vector<RECT> TakeScreenDamage();
 
 // ---- Scripted input ----------------------------------------------------------------------
 
@@ -59,9 +105,19 @@ void ButtonDown(MouseButton button = MouseButton::Left);
 void ButtonUp(MouseButton button = MouseButton::Left);
 // Press and release at the cursor.
 void Click(MouseButton button = MouseButton::Left);
-// Press, release, a second press (WM_LBUTTONDBLCLK for windows of a CS_DBLCLKS class) and
-// release.
+// Press, release, press, release. Any second press of a button within GetDoubleClickTime()
+// of the first, on the same window and within SM_CXDOUBLECLK x SM_CYDOUBLECLK of it, is a
+// double click (WM_LBUTTONDBLCLK for windows of a CS_DBLCLKS class, WM_NCLBUTTONDBLCLK
+// outside the client area); a third press starts over.
 void DoubleClick(MouseButton button = MouseButton::Left);
+// The wheel turned by `delta` (WHEEL_DELTA a notch, positive away from the user):
+// WM_MOUSEWHEEL to the focus window (the active window when nothing has it).
+void Wheel(int delta);
+// WM_CHAR of a character that no key of the US layout types (a live back end's text).
+void TypeCharacter(unsigned char ch);
+// Time passes: the headless clock moves on by `ms` before the next step (due timers fire,
+// a press after it is no double click). Every other step takes 10 ms.
+void Wait(DWORD ms);
 void KeyDown(int vk);
 void KeyUp(int vk);
 // The modifiers go down, the key goes down and up, the modifiers go up.
@@ -76,6 +132,8 @@ bool TypeText(const std::string& text);
 //   down left|right|middle, up left|right|middle
 //   key NAME              a key with optional modifiers: key Down, key Alt+F, key Ctrl+Shift+F5
 //   type TEXT             the rest of the line, typed
+//   wheel DELTA           the wheel turned (120 a notch away from the user, -120 towards)
+//   wait MS               time passes
 //   # a comment; blank lines are ignored
 // Key names: letters and digits, F1 to F12, Left Right Up Down Home End PageUp PageDown
 // Enter Esc Tab Space Backspace Insert Delete Alt Ctrl Shift Apps. On an error nothing is

@@ -23,5 +23,7 @@ DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags);
 DWORD WINAPI GetVersion();
 // The identifier of the calling thread.
 DWORD WINAPI GetCurrentThreadId();
+// Milliseconds of the desktop's clock: logical on the headless desktop (see DesktopHost.h).
+DWORD WINAPI GetTickCount();
 
 }  // namespace win

@@ -11,6 +11,7 @@ namespace win {
 using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 using HOOKPROC = LRESULT(CALLBACK*)(int code, WPARAM wParam, LPARAM lParam);
 using WNDENUMPROC = BOOL(CALLBACK*)(HWND, LPARAM);
+using TIMERPROC = void(CALLBACK*)(HWND, UINT, UINT_PTR, DWORD);
 
 // ---- Window messages ---------------------------------------------------------------------
 
@@ -120,6 +121,10 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// One notch of the wheel, as WM_MOUSEWHEEL's delta.
+constexpr int WHEEL_DELTA = 120;
+constexpr SHORT GET_WHEEL_DELTA_WPARAM(WPARAM wp) { return static_cast<SHORT>(HIWORD(wp)); }
+constexpr WORD GET_KEYSTATE_WPARAM(WPARAM wp) { return LOWORD(wp); }
 constexpr UINT WM_MOUSELAST = 0x020A;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_ENTERMENULOOP = 0x0211;
@@ -712,18 +717,31 @@ LRESULT WINAPI SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int exitCode);
-// Returns 0 for WM_QUIT and -1 for a bad window filter. In the headless desktop it also
-// returns 0, as for a WM_QUIT with exit code 0, once the queue is empty and the input
-// script exhausted, so an application's loop ends when its input does.
+// Returns 0 for WM_QUIT and -1 for a bad window filter. With nothing to take it waits
+// through the desktop's host (DesktopHost.h); the headless desktop has none and returns 0,
+// as for a WM_QUIT with exit code 0, once the queue is empty and the input script
+// exhausted, so an application's loop ends when its input does.
 BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessageA(const MSG* msg);
-// Headless: returns at once; FALSE when nothing is queued and the input script is exhausted
-// (nothing will ever come).
+// Returns when a message can be taken, waiting through the desktop's host; FALSE when
+// nothing will ever come (headless: nothing queued and the input script exhausted).
 BOOL WINAPI WaitMessage();
 DWORD WINAPI GetMessagePos();
 LONG WINAPI GetMessageTime();
+
+// ---- Timers ------------------------------------------------------------------------------
+
+constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
+constexpr UINT USER_TIMER_MAXIMUM = 0x7FFFFFFF;
+// A window's timer `id` is replaced when it runs already; a thread timer (no window) gets
+// an identifier of the system's unless `id` names one of its running timers. The period is
+// clamped to [USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM]. 0 for an invalid window. Its
+// WM_TIMER carries the identifier and `proc`; DispatchMessageA calls `proc` instead of the
+// window procedure when it is set.
+UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id);
 
 // ---- Hooks -------------------------------------------------------------------------------
 
@@ -756,7 +774,11 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
 BOOL WINAPI MessageBeep(UINT type);
 
 int WINAPI GetSystemMetrics(int index);
+// Two presses of a button make a double click when the second comes within this many
+// milliseconds of the first, on the same window, inside SM_CXDOUBLECLK x SM_CYDOUBLECLK
+// around it. SetDoubleClickTime(0) restores the default of 500 ms.
 UINT WINAPI GetDoubleClickTime();
+BOOL WINAPI SetDoubleClickTime(UINT ms);
 
 // ---- Rectangles --------------------------------------------------------------------------
 

@@ -72,15 +72,15 @@ constexpr UINT DT_HIDEPREFIX = 0x00100000;
 struct DRAWTEXTPARAMS {
   UINT cbSize;
   int iTabLength;    // in average character widths
-  int iLeftMargin;   // in average character widths
-  int iRightMargin;  // in average character widths
+  int iLeftMargin;   // in pixels, as Windows takes them
+  int iRightMargin;  // in pixels, as Windows takes them
   UINT uiLengthDrawn;
 };
 using LPDRAWTEXTPARAMS = DRAWTEXTPARAMS*;
 
-// Lines break at "\r\n", "\n" or "\r" unless DT_SINGLELINE; DT_VCENTER and DT_BOTTOM act
-// only on a single line, as on Windows. "&x" underlines x (the first such mark only),
-// "&&" shows "&". Returns the text's height (with DT_VCENTER or DT_BOTTOM, the offset from
+// Lines break at "\r\n", "\n\r", "\n" or "\r" unless DT_SINGLELINE (a break at the end starts no
+// line); DT_VCENTER and DT_BOTTOM act only on a single line, as on Windows. "&x" underlines x
+// (of several marks the last, as on Windows), "&&" shows "&"; DT_HIDEPREFIX drops the underline. Returns the text's height (with DT_VCENTER or DT_BOTTOM, the offset from
 // the rectangle's top to the text's bottom), 0 on failure. DT_WORDBREAK is not provided.
 int WINAPI DrawTextExA(HDC dc, LPSTR text, int length, LPRECT rect, UINT format, LPDRAWTEXTPARAMS params);
 int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);

@@ -1,6 +1,7 @@
 // A fresh desktop for tests, and the application loop that runs until the input ends.
 #include <win/Desktop.h>
 
+#include "desktop/Screen.h"
 #include "input/Input.h"
 #include "input/InputState.h"
 #include "window/Activation.h"
@@ -21,6 +22,7 @@ void ResetDesktop() {
   detail::ResetQueue();
   detail::ResetActivation();
   detail::ResetInputState();
+  detail::ForgetScreen();
 }
 
 bool InputPending() { return detail::InputStepsLeft(); }

@@ -116,6 +116,7 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, const BlitSource* sourc
     srcTop = r.top + offY;
   }
   if (IsEmpty(r)) return TRUE;
+  dt.Damage(r);
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Color.h"
+#include "Damage.h"
 #include "GdiObjects.h"
 #include "HandleTable.h"
 #include "ResourceCounts.h"
@@ -86,9 +87,14 @@ bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 std::uint32_t DrawTarget::Solid(COLORREF c) const { return SolidPixel(c, mono); }
 
+void DrawTarget::Damage(const RECT& r) const {
+  if (surface->damage) surface->damage->Add(Intersect(r, clip));
+}
+
 bool ResolveTarget(HDC dc, DeviceContext** context, DrawTarget* target) {
   DeviceContext* c = FindDC(dc);
   if (!c) return false;
+  if (c->prepare) c->prepare();
   DrawTarget t;
   if (c->IsMemory()) {
     BitmapObject* bitmap = FindGdi<BitmapObject>(c->state.bitmap);

@@ -37,6 +37,9 @@ struct DeviceContext {
   // window with WS_CLIPCHILDREN.
   std::vector<RECT> surfaceHoles;
   SIZE deviceSize{1024, 768};
+  // Run before every drawing or reading call resolves the context: the screen's contexts
+  // compose what changed on the screen first.
+  void (*prepare)() = nullptr;
 
   bool IsMemory() const { return external == nullptr; }
 };
@@ -86,6 +89,8 @@ struct DrawTarget {
     }
   }
   std::uint32_t Solid(COLORREF c) const;
+  // Records that a drawing call changed `r` (surface coordinates; cut to the clip here).
+  void Damage(const RECT& r) const;
 };
 
 // False for an invalid context.

@@ -1,6 +1,7 @@
 // DrawStateA: text and bitmaps in the normal, disabled (embossed) and mono states.
 #include <win/WinUserDraw.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Blit.h"
@@ -23,6 +24,8 @@ BOOL PaintShape(HDC dc, const BitmapObject& bitmap, int x, int y, int cx, int cy
   DrawTarget t;
   if (!ResolveTarget(dc, nullptr, &t)) return FALSE;
   const std::uint32_t pixel = t.Solid(color);
+  t.Damage(RECT{x + t.dx, y + t.dy, x + t.dx + std::min(cx, bitmap.surface.width),
+                y + t.dy + std::min(cy, bitmap.surface.height)});
   for (int row = 0; row < cy && row < bitmap.surface.height; ++row) {
     const int sy = y + row + t.dy;
     const std::uint32_t* in = bitmap.surface.Row(row);

@@ -45,8 +45,10 @@ std::vector<Line> SplitLines(const PrefixedText& text, bool single) {
   for (std::size_t i = 0; i < text.text.size(); ++i) {
     const char c = text.text[i];
     if (!single && (c == '\n' || c == '\r')) {
-      if (c == '\r' && i + 1 < text.text.size() && text.text[i + 1] == '\n') ++i;
-      lines.emplace_back();
+      // CR LF and LF CR are one break each; a break that ends the text starts no line.
+      const char pair = c == '\r' ? '\n' : '\r';
+      if (i + 1 < text.text.size() && text.text[i + 1] == pair) ++i;
+      if (i + 1 < text.text.size()) lines.emplace_back();
       continue;
     }
     if (static_cast<int>(i) == text.underline) lines.back().underline = static_cast<int>(lines.back().text.size());
@@ -63,8 +65,8 @@ int WINAPI DrawTextExA(HDC dc, LPSTR text, int length, LPRECT rect, UINT format,
   if (length < 0) length = static_cast<int>(std::strlen(text));
   const TEXTMETRICA& tm = font->Metrics();
   const int ave = std::max<int>(1, tm.tmAveCharWidth);
-  const int leftMargin = params ? params->iLeftMargin * ave : 0;
-  const int rightMargin = params ? params->iRightMargin * ave : 0;
+  const int leftMargin = params ? params->iLeftMargin : 0;
+  const int rightMargin = params ? params->iRightMargin : 0;
   const int tab = (params && params->iTabLength > 0 ? params->iTabLength : 8) * ave;
 
   const PrefixedText prefixed =

@@ -1,4 +1,5 @@
 // Single pixels, and lines with the current pen.
+#include <algorithm>
 #include <cstdlib>
 
 #include "Color.h"
@@ -14,6 +15,7 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) {
   if (!ResolveTarget(dc, nullptr, &t) || !t.Contains(x + t.dx, y + t.dy)) return CLR_INVALID;
   const std::uint32_t pixel = t.Solid(color);
   t.surface->Row(y + t.dy)[x + t.dx] = pixel;
+  t.Damage(RECT{x + t.dx, y + t.dy, x + t.dx + 1, y + t.dy + 1});
   return ToColorRef(pixel);
 }
 
@@ -41,6 +43,8 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
   if (!pen || pen->log.lopnStyle == PS_NULL) return TRUE;
   const std::uint32_t pixel = t.Solid(pen->log.lopnColor);
   const int side = pen->log.lopnWidth.x;
+  t.Damage(RECT{std::min(p.x, x) - side / 2 + t.dx, std::min(p.y, y) - side / 2 + t.dy,
+                std::max(p.x, x) + side - side / 2 + t.dx, std::max(p.y, y) + side - side / 2 + t.dy});
   auto plot = [&](int px, int py) {
     for (int oy = -side / 2; oy < side - side / 2; ++oy)
       for (int ox = -side / 2; ox < side - side / 2; ++ox) {

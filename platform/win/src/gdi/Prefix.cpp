@@ -10,7 +10,10 @@ PrefixedText StripPrefix(const char* text, int length) {
       continue;
     }
     if (++i >= length) break;  // a closing lone "&" shows nothing
-    if (text[i] != '&' && out.underline < 0) out.underline = static_cast<int>(out.text.size());
+    if (text[i] != '&') {
+      out.underline = static_cast<int>(out.text.size());
+      if (out.mnemonic < 0) out.mnemonic = out.underline;
+    }
     out.text += text[i];
   }
   return out;

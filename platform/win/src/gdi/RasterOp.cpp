@@ -9,22 +9,27 @@ namespace {
 
 constexpr std::uint32_t kMask = 0x00FFFFFF;
 
-// Any code as the sum of its minterms: the result has a bit wherever one of the set
-// (P, S, D) combinations matches.
+// Any code, one decision per transfer: with the pattern fixed, each bit of the result is one
+// of four choices by the source and destination bits, and the pattern only picks, per bit,
+// which half of the code gives them. So four masks are worked out once, and every pixel is
+// whole-word logic on them.
 void ApplyGeneral(std::uint8_t code, std::uint32_t* d, const std::uint32_t* s, std::uint32_t p, int n) {
-  int terms[8];
-  int count = 0;
-  for (int i = 0; i < 8; ++i)
-    if (code & (1 << i)) terms[count++] = i;
+  // term[2 * S + D]: the result bits where the source bit is S and the destination bit is D.
+  std::uint32_t term[4];
+  for (int sd = 0; sd < 4; ++sd) {
+    const std::uint32_t withPattern = (code >> (4 + sd)) & 1 ? p : 0;
+    const std::uint32_t withoutPattern = (code >> sd) & 1 ? ~p : 0;
+    term[sd] = (withPattern | withoutPattern) & kMask;
+  }
+  const std::uint32_t s0d0 = term[0], s0d1 = term[1], s1d0 = term[2], s1d1 = term[3];
+  if (!s) {
+    for (int x = 0; x < n; ++x) d[x] = (d[x] & s0d1) | (~d[x] & s0d0);
+    return;
+  }
   for (int x = 0; x < n; ++x) {
-    const std::uint32_t sv = s ? s[x] : 0;
+    const std::uint32_t sv = s[x];
     const std::uint32_t dv = d[x];
-    std::uint32_t r = 0;
-    for (int t = 0; t < count; ++t) {
-      const int i = terms[t];
-      r |= ((i & 4) ? p : ~p) & ((i & 2) ? sv : ~sv) & ((i & 1) ? dv : ~dv);
-    }
-    d[x] = r & kMask;
+    d[x] = (dv & ((sv & s1d1) | (~sv & s0d1))) | (~dv & ((sv & s1d0) | (~sv & s0d0)));
   }
 }
 

@@ -47,6 +47,7 @@ void FillFrameRect(const DrawTarget& t, const Frame& f, double a0, double a1, do
   const int x1 = std::min<int>(t.clip.right, static_cast<int>(std::ceil(maxX)));
   const int y0 = std::max<int>(t.clip.top, static_cast<int>(std::floor(minY)));
   const int y1 = std::min<int>(t.clip.bottom, static_cast<int>(std::ceil(maxY)));
+  t.Damage(RECT{x0, y0, x1, y1});
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const double vx = x + 0.5 - f.ox;
@@ -68,6 +69,7 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) 
 }
 
 void PaintGlyph(const DrawTarget& t, const Glyph& g, int penX, int penY, std::uint32_t pixel) {
+  t.Damage(RECT{penX + g.left, penY + g.top, penX + g.left + g.width, penY + g.top + g.rows});
   for (int row = 0; row < g.rows; ++row) {
     const int sy = penY + g.top + row;
     if (sy < t.clip.top || sy >= t.clip.bottom) continue;

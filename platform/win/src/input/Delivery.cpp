@@ -1,9 +1,12 @@
 // Turning input steps into the messages Windows would post for them.
 #include <win/Desktop.h>
+#include <win/DesktopHost.h>
 
+#include "input/DoubleClick.h"
 #include "input/Input.h"
 #include "input/InputState.h"
 #include "input/Steps.h"
+#include "kernel/Clock.h"
 #include "window/MessageQueue.h"
 #include "window/Window.h"
 
@@ -43,7 +46,7 @@ WPARAM MouseKeys() {
 LPARAM PackPoint(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  MSG m{hwnd, message, wParam, lParam, MessageClock(), {0, 0}};
+  MSG m{hwnd, message, wParam, lParam, Now(), {0, 0}};
   GetCursorPos(&m.pt);
   EnqueueMessage(m);
 }
@@ -104,13 +107,22 @@ void DeliverButton(const InputStep& step) {
     PostMouse(t, m.up, m.ncUp);
     return;
   }
+  POINT pt;
+  GetCursorPos(&pt);
+  const bool client = t.hit == HTCLIENT;
   const Window* w = FindWindowObject(t.hwnd);
-  const bool dbl = step.kind == InputStep::kDoubleDown && (t.hit != HTCLIENT || (w && (w->cls->style & CS_DBLCLKS)));
+  const bool dbl = IsDoubleClick(ButtonPress{t.hwnd, step.button, client, pt, Now()}) &&
+                   (!client || (w && (w->cls->style & CS_DBLCLKS)));
   const UINT clientMsg = dbl ? m.dblclk : m.down;
   const UINT ncMsg = dbl ? m.ncDblclk : m.ncDown;
   if (!MouseActivate(t, t.hit == HTCLIENT ? clientMsg : ncMsg)) return;
   SetCursorFor(t, t.hit == HTCLIENT ? clientMsg : ncMsg);
   PostMouse(t, clientMsg, ncMsg);
+}
+
+HWND KeyboardTarget() {
+  HWND focus = GetFocus();
+  return focus ? focus : GetActiveWindow();
 }
 
 // Alt alone tapped gives WM_SYSKEYUP for it; Alt that served a combination, WM_KEYUP.
@@ -129,7 +141,7 @@ void DeliverKey(const InputStep& step) {
   const bool alt = GetKeyState(VK_MENU) < 0 || (!down && step.vk == VK_MENU);
   const bool control = GetKeyState(VK_CONTROL) < 0;
   HWND focus = GetFocus();
-  HWND target = focus ? focus : GetActiveWindow();
+  HWND target = KeyboardTarget();
   if (!target) return;
   // Alt (without Ctrl) and F10 make system keys, and so does every key while no window has
   // the focus, as in Windows.
@@ -143,6 +155,19 @@ void DeliverKey(const InputStep& step) {
     lParam |= 0x40000000;
   const UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   Post(target, message, static_cast<WPARAM>(step.vk), lParam);
+}
+
+// The wheel goes where the keys go; wParam holds the buttons and modifiers under the delta.
+void DeliverWheel(const InputStep& step) {
+  HWND target = KeyboardTarget();
+  if (!target) return;
+  POINT pt;
+  GetCursorPos(&pt);
+  Post(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(step.value)), PackPoint(pt));
+}
+
+void DeliverCharacter(const InputStep& step) {
+  if (HWND target = KeyboardTarget()) Post(target, WM_CHAR, static_cast<WPARAM>(step.value & 0xFF), 1);
 }
 
 }  // namespace
@@ -162,14 +187,23 @@ bool DeliverNextInput() {
     }
     case InputStep::kButtonDown:
     case InputStep::kButtonUp:
-    case InputStep::kDoubleDown:
       DeliverButton(step);
       break;
     case InputStep::kKeyDown:
     case InputStep::kKeyUp:
       DeliverKey(step);
       break;
+    case InputStep::kWheel:
+      DeliverWheel(step);
+      break;
+    case InputStep::kCharacter:
+      DeliverCharacter(step);
+      break;
+    case InputStep::kWait:
+      xev::AdvanceClock(static_cast<DWORD>(step.value));
+      return true;
   }
+  TickInputStep();
   return true;
 }
 

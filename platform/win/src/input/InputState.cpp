@@ -1,5 +1,7 @@
 #include "input/InputState.h"
 
+#include "input/DoubleClick.h"
+
 #include <win/WinUser.h>
 
 #include <array>
@@ -52,7 +54,10 @@ void SetKeyDown(int vk, bool down) {
   }
 }
 
-void ResetInputState() { TheState() = State{}; }
+void ResetInputState() {
+  TheState() = State{};
+  ForgetLastPress();
+}
 
 }  // namespace detail
 

@@ -92,12 +92,14 @@ bool ParseLine(const std::string& raw, std::vector<InputStep>* steps, std::strin
   std::stringstream words(rest);
   for (std::string w; words >> w;) args.push_back(w);
   auto step = [&](InputStep::Kind kind, MouseButton b) { steps->push_back(InputStep{kind, 0, 0, b, 0}); };
-  static const char* const kCommands[] = {"move", "click", "rclick", "dblclick", "down", "up", "key"};
+  static const char* const kCommands[] = {"move", "click", "rclick", "dblclick", "down", "up", "key", "wheel", "wait"};
   if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
     *fault = "unknown command: " + command;
     return false;
   }
-  const std::size_t want = command == "move" ? 2 : (command == "down" || command == "up" || command == "key") ? 1 : 0;
+  const bool oneArgument =
+      command == "down" || command == "up" || command == "key" || command == "wheel" || command == "wait";
+  const std::size_t want = command == "move" ? 2 : oneArgument ? 1 : 0;
   if (args.size() != want) {
     *fault = "wrong number of arguments for " + command;
     return false;
@@ -111,12 +113,17 @@ bool ParseLine(const std::string& raw, std::vector<InputStep>* steps, std::strin
     steps->push_back(move);
   } else if (command == "click" || command == "rclick" || command == "dblclick") {
     const MouseButton b = command == "rclick" ? MouseButton::Right : MouseButton::Left;
-    step(InputStep::kButtonDown, b);
-    step(InputStep::kButtonUp, b);
-    if (command == "dblclick") {
-      step(InputStep::kDoubleDown, b);
+    for (int i = command == "dblclick" ? 2 : 1; i > 0; --i) {
+      step(InputStep::kButtonDown, b);
       step(InputStep::kButtonUp, b);
     }
+  } else if (command == "wheel" || command == "wait") {
+    InputStep s{command == "wheel" ? InputStep::kWheel : InputStep::kWait, 0, 0, MouseButton::Left, 0, 0};
+    if (!ParseInt(args[0], &s.value) || (command == "wait" && s.value < 0)) {
+      *fault = command == "wheel" ? "bad wheel delta" : "bad time";
+      return false;
+    }
+    steps->push_back(s);
   } else if (command == "down" || command == "up") {
     MouseButton b;
     if (!ParseButton(args[0], &b)) {

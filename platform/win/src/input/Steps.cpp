@@ -66,10 +66,20 @@ void Click(MouseButton button) {
   ButtonUp(button);
 }
 
+// The second press comes one step after the first, well within the double-click time.
 void DoubleClick(MouseButton button) {
   Click(button);
-  detail::AppendSteps({InputStep{InputStep::kDoubleDown, 0, 0, button, 0}});
-  ButtonUp(button);
+  Click(button);
+}
+
+void Wheel(int delta) { detail::AppendSteps({InputStep{InputStep::kWheel, 0, 0, MouseButton::Left, 0, delta}}); }
+
+void TypeCharacter(unsigned char ch) {
+  detail::AppendSteps({InputStep{InputStep::kCharacter, 0, 0, MouseButton::Left, 0, ch}});
+}
+
+void Wait(DWORD ms) {
+  detail::AppendSteps({InputStep{InputStep::kWait, 0, 0, MouseButton::Left, 0, static_cast<int>(ms)}});
 }
 
 void KeyDown(int vk) { detail::AppendSteps({InputStep{InputStep::kKeyDown, 0, 0, MouseButton::Left, vk}}); }

@@ -9,11 +9,13 @@
 namespace win::detail {
 
 struct InputStep {
-  enum Kind { kMove, kButtonDown, kButtonUp, kDoubleDown, kKeyDown, kKeyUp } kind = kMove;
+  enum Kind { kMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kWheel, kCharacter, kWait } kind = kMove;
   int x = 0;
   int y = 0;
   xev::MouseButton button = xev::MouseButton::Left;
   int vk = 0;
+  // The wheel's delta, the character typed, or the milliseconds waited.
+  int value = 0;
 };
 
 // The steps not delivered yet, the next first.

@@ -3,6 +3,10 @@
 #include <win/WinGdi.h>
 #include <win/WinUserDraw.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "menu/MenuMetrics.h"
 #include "menu/MenuModel.h"
 #include "menu/Mnemonic.h"
@@ -140,6 +144,50 @@ UINT OwnerDrawState(UINT entryState, bool selected) {
   return state;
 }
 
+// The entries of a popup as the rectangles of their columns: a column's entries lie one under
+// the other, the same width.
+std::vector<RECT> ColumnsOf(const std::vector<RECT>& items) {
+  std::vector<RECT> columns;
+  for (const RECT& r : items) {
+    RECT* last = columns.empty() ? nullptr : &columns.back();
+    if (last && last->left == r.left && last->right == r.right && last->bottom == r.top)
+      last->bottom = r.bottom;
+    else
+      columns.push_back(r);
+  }
+  return columns;
+}
+
+// Fills `area` except where the `holes` lie, band by band between the holes' top and bottom
+// edges.
+void FillOutside(HDC dc, const RECT& area, const std::vector<RECT>& holes, HBRUSH brush) {
+  std::vector<LONG> edges{area.top, area.bottom};
+  for (const RECT& h : holes)
+    for (LONG y : {h.top, h.bottom})
+      if (y > area.top && y < area.bottom) edges.push_back(y);
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+    const LONG top = edges[band], bottom = edges[band + 1];
+    std::vector<std::pair<LONG, LONG>> spans;
+    for (const RECT& h : holes)
+      if (h.top <= top && h.bottom >= bottom && h.left < h.right) spans.emplace_back(h.left, h.right);
+    std::sort(spans.begin(), spans.end());
+    LONG x = area.left;
+    for (const auto& [left, right] : spans) {
+      if (left > x) {
+        const RECT gap{x, top, std::min(left, area.right), bottom};
+        if (gap.left < gap.right) FillRect(dc, &gap, brush);
+      }
+      x = std::max(x, right);
+    }
+    if (x < area.right) {
+      const RECT rest{x, top, area.right, bottom};
+      FillRect(dc, &rest, brush);
+    }
+  }
+}
+
 }  // namespace
 
 void PaintEntry(HDC dc, const EntryPaint& p) {
@@ -164,12 +212,16 @@ void PaintEntry(HDC dc, const EntryPaint& p) {
 void PaintPopupBackground(HDC dc, const PopupLayout& layout) {
   const int w = layout.size.cx, h = layout.size.cy;
   const RECT all{0, 0, w, h};
-  FillRect(dc, &all, GetSysColorBrush(COLOR_MENU));
   PaintRaisedEdge(dc, all);
+  // Each pixel is painted once: the menu colour goes only where neither the edge, an entry
+  // (which paints its whole rectangle) nor a column line will.
+  std::vector<RECT> covered = ColumnsOf(layout.items);
   for (int x : layout.columnLines) {
     PaintLine(dc, x, kPopupFrame, x + 1, h - kPopupFrame, COLOR_BTNSHADOW);
     PaintLine(dc, x + 1, kPopupFrame, x + 2, h - kPopupFrame, COLOR_BTNHIGHLIGHT);
+    covered.push_back(RECT{x, kPopupFrame, x + 2, h - kPopupFrame});
   }
+  FillOutside(dc, RECT{2, 2, w - 2, h - 2}, covered, GetSysColorBrush(COLOR_MENU));
 }
 
 void PaintBar(HWND hwnd, HDC dc, RECT bar, const BarLayout& layout, int hot) {

@@ -20,7 +20,9 @@ struct EntryPaint {
 };
 void PaintEntry(HDC dc, const EntryPaint& paint);
 
-// Frame, background and column lines of a popup, without its entries.
+// Frame, background and column lines of a popup, without its entries: the background goes
+// only around the entries, since every entry paints its whole rectangle (an owner-drawn one
+// through its owner).
 void PaintPopupBackground(HDC dc, const PopupLayout& layout);
 
 // The whole bar into `bar` (window coordinates of `dc`); entry `hot` drawn pressed.

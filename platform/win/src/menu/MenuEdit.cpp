@@ -72,6 +72,7 @@ bool ApplyItemInfo(const MENUITEMINFOA* info, MenuEntry* entry) {
   }
   if (info->fMask & MIIM_DATA) next.data = info->dwItemData;
   if (info->fMask & (MIIM_TYPE | MIIM_FTYPE | MIIM_STRING | MIIM_BITMAP | MIIM_SUBMENU)) next.measured = false;
+  if (next.id != entry->id || next.submenu != entry->submenu) detail::MenuShapeChanged();
   *entry = std::move(next);
   return true;
 }
@@ -88,6 +89,7 @@ bool InsertionPoint(HMENU menu, UINT item, bool byPosition, EntryRef* ref) {
 }
 
 void Insert(const EntryRef& at, MenuEntry entry) {
+  detail::MenuShapeChanged();
   at.owner->entries.insert(at.owner->entries.begin() + static_cast<std::ptrdiff_t>(at.index), std::move(entry));
 }
 
@@ -95,6 +97,7 @@ BOOL Detach(HMENU menu, UINT position, UINT flags, bool destroySubmenu) {
   EntryRef ref;
   if (!detail::FindEntry(menu, position, (flags & MF_BYPOSITION) != 0, &ref)) return FALSE;
   HMENU submenu = ref.entry()->submenu;
+  detail::MenuShapeChanged();
   ref.owner->entries.erase(ref.owner->entries.begin() + static_cast<std::ptrdiff_t>(ref.index));
   if (destroySubmenu && submenu) detail::DestroyMenuTree(submenu);
   return TRUE;
@@ -139,6 +142,7 @@ BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewIte
   if (!EntryFromFlags(flags, idNewItem, newItem, &next)) return FALSE;
   HMENU old = ref.entry()->submenu;
   // Documented: a submenu replaced by another one is destroyed.
+  if (next.id != ref.entry()->id || next.submenu != old) detail::MenuShapeChanged();
   if ((flags & MF_POPUP) && old && old != next.submenu) detail::DestroyMenuTree(old);
   *ref.entry() = std::move(next);
   return TRUE;

@@ -1,7 +1,8 @@
 #include "menu/MenuModel.h"
 
-#include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "HandleTable.h"
 #include "ResourceCounts.h"
@@ -18,24 +19,48 @@ HandleTable<Menu>& Table() {
 
 std::uintptr_t Value(HMENU menu) { return reinterpret_cast<std::uintptr_t>(menu); }
 
+// Where an entry found by command lies.
+struct EntryPlace {
+  HMENU menu = nullptr;
+  std::size_t index = 0;
+};
+
+// For each identifier in a menu's tree, the entry a search by command finds first: depth first,
+// a plain entry where it lies, a submenu entry's own identifier only after everything else in
+// the menu that holds it (its submenu searched first). Lookups by command come in long runs (a
+// menu re-flags every entry of a large tree by command), so each searched menu gets such an
+// index on first use, and every change to the shape of any menu drops them all.
+using CommandIndex = std::unordered_map<UINT, EntryPlace>;
+
+std::unordered_map<HMENU, CommandIndex>& Indexes() {
+  static std::unordered_map<HMENU, CommandIndex> indexes;
+  return indexes;
+}
+
 // `visited` guards against a menu that was made one of its own submenus.
-bool FindByCommand(HMENU menu, UINT id, EntryRef* ref, std::vector<HMENU>& visited) {
-  Menu* m = FindMenu(menu);
-  if (!m || std::find(visited.begin(), visited.end(), menu) != visited.end()) return false;
-  visited.push_back(menu);
-  EntryRef fallback;
+void IndexTree(HMENU menu, CommandIndex& index, std::unordered_set<HMENU>& visited) {
+  const Menu* m = FindMenu(menu);
+  if (!m || !visited.insert(menu).second) return;
   for (std::size_t i = 0; i < m->entries.size(); ++i) {
     const MenuEntry& e = m->entries[i];
-    if (e.submenu) {
-      if (FindByCommand(e.submenu, id, ref, visited)) return true;
-      if (e.id == id && !fallback.owner) fallback = {menu, m, i};
-    } else if (e.id == id) {
-      *ref = {menu, m, i};
-      return true;
-    }
+    if (e.submenu)
+      IndexTree(e.submenu, index, visited);
+    else
+      index.try_emplace(e.id, EntryPlace{menu, i});
   }
-  if (!fallback.owner) return false;
-  *ref = fallback;
+  for (std::size_t i = 0; i < m->entries.size(); ++i)
+    if (m->entries[i].submenu) index.try_emplace(m->entries[i].id, EntryPlace{menu, i});
+}
+
+bool FindByCommand(HMENU menu, UINT id, EntryRef* ref) {
+  auto [it, made] = Indexes().try_emplace(menu);
+  if (made) {
+    std::unordered_set<HMENU> visited;
+    IndexTree(menu, it->second, visited);
+  }
+  const auto found = it->second.find(id);
+  if (found == it->second.end()) return false;
+  *ref = {found->second.menu, FindMenu(found->second.menu), found->second.index};
   return true;
 }
 
@@ -43,7 +68,10 @@ bool FindByCommand(HMENU menu, UINT id, EntryRef* ref, std::vector<HMENU>& visit
 
 Menu* FindMenu(HMENU menu) { return Table().Find(Value(menu)); }
 
+void MenuShapeChanged() { Indexes().clear(); }
+
 HMENU AddMenu(bool popup) {
+  MenuShapeChanged();
   auto menu = std::make_unique<Menu>();
   menu->popup = popup;
   return reinterpret_cast<HMENU>(Table().Add(std::move(menu)));
@@ -53,6 +81,7 @@ bool DestroyMenuTree(HMENU menu) {
   // Out of the table first, so that a cycle back to this menu meets a stale handle.
   std::unique_ptr<Menu> gone = Table().Remove(Value(menu));
   if (!gone) return false;
+  MenuShapeChanged();
   for (const MenuEntry& e : gone->entries)
     if (e.submenu) DestroyMenuTree(e.submenu);
   return true;
@@ -72,8 +101,7 @@ bool FindEntry(HMENU menu, UINT item, bool byPosition, EntryRef* ref) {
     *ref = {menu, m, item};
     return true;
   }
-  std::vector<HMENU> visited;
-  return FindByCommand(menu, item, ref, visited);
+  return FindByCommand(menu, item, ref);
 }
 
 HBITMAP ResolveEntryBitmap(ULONG_PTR value) { return FindBitmapByLowWord(LOWORD(value)); }

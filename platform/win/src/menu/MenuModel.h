@@ -37,6 +37,9 @@ struct Menu {
 };
 
 Menu* FindMenu(HMENU menu);
+// To be called whenever an entry is inserted or removed, or an entry's identifier or submenu
+// changes: lookups by command are answered from indexes that this drops.
+void MenuShapeChanged();
 HMENU AddMenu(bool popup);
 // Removes a menu from the table and destroys its submenus, recursively.
 bool DestroyMenuTree(HMENU menu);

@@ -9,7 +9,7 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 char MnemonicKey(std::string_view text) {
   const std::string_view label = SplitAtTab(text).label;
   const PrefixedText parsed = StripPrefix(label.data(), static_cast<int>(label.size()));
-  return parsed.underline < 0 ? 0 : LowerAscii(parsed.text[static_cast<std::size_t>(parsed.underline)]);
+  return parsed.mnemonic < 0 ? 0 : LowerAscii(parsed.text[static_cast<std::size_t>(parsed.mnemonic)]);
 }
 
 EntryLabel SplitAtTab(std::string_view text) {

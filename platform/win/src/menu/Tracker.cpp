@@ -19,6 +19,20 @@ MenuTracker*& ActiveSlot() {
 
 bool Selectable(const MenuEntry& e) { return !e.IsSeparator(); }
 
+// As on Windows, the highlighted entry carries MFS_HILITE while it is highlighted, so that an
+// owner can ask GetMenuState which entry that is (to answer WM_MENUCHAR, say).
+void MoveHilite(HMENU menu, int from, int to) {
+  Menu* m = FindMenu(menu);
+  if (!m) return;
+  const auto mark = [m](int index, bool on) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m->entries.size()) return;
+    UINT& state = m->entries[static_cast<std::size_t>(index)].state;
+    state = on ? state | MFS_HILITE : state & ~MFS_HILITE;
+  };
+  mark(from, false);
+  mark(to, true);
+}
+
 // Places [pos, pos + size) inside [0, limit): a span that would leave at the far side flips
 // to end at `flip` instead, and is then pushed inside.
 int KeepInside(int pos, int size, int limit, int flip) {
@@ -128,6 +142,7 @@ void MenuTracker::ClosePopups(std::size_t keep) {
   while (m_popups.size() > keep) {
     OpenPopup popup = std::move(m_popups.back());
     m_popups.pop_back();
+    MoveHilite(popup.menu, popup.selected, -1);
     if (Notify())
       SendMessageA(m_owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup.menu),
                    MAKELPARAM(0, System() ? MF_SYSMENU : 0));
@@ -148,6 +163,7 @@ void MenuTracker::Select(std::size_t level, int index) {
   ClosePopups(level + 1);
   const int old = m_popups[level].selected;
   m_popups[level].selected = index;
+  MoveHilite(m_popups[level].menu, old, index);
   RedrawEntry(level, old);
   RedrawEntry(level, index);
   if (index >= 0) SendMenuSelect(m_popups[level].menu, index);
@@ -183,6 +199,7 @@ void MenuTracker::Execute(std::size_t level, int index) {
 void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
   ClosePopups(0);
   if (index != m_barSelected) {
+    MoveHilite(m_root, m_barSelected, index);
     m_barSelected = index;
     RedrawBar();
     SendMenuSelect(m_root, index);
@@ -270,6 +287,7 @@ void MenuTracker::Run() {
 
 UINT MenuTracker::Finish() {
   ClosePopups(0);
+  MoveHilite(m_root, m_barSelected, -1);
   if (m_kind == Kind::kBar && IsWindow(m_owner)) {
     m_barSelected = -1;
     RedrawBar();

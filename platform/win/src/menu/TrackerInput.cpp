@@ -112,12 +112,15 @@ void MenuTracker::HandleChar(char ch) {
   const Menu* m = FindMenu(menu);
   if (!m) return;
   const char key = LowerAscii(ch);
-  std::vector<int> matches;
+  std::vector<int> matches, disabled;
   for (std::size_t i = 0; i < m->entries.size(); ++i) {
     const MenuEntry& e = m->entries[i];
     if (!e.IsOwnerDrawn() && !e.IsSeparator() && key && MnemonicKey(e.text) == key)
-      matches.push_back(static_cast<int>(i));
+      (e.state & (MF_GRAYED | MF_DISABLED) ? disabled : matches).push_back(static_cast<int>(i));
   }
+  // A disabled entry answers only where no enabled one has its mnemonic (and is then only
+  // highlighted).
+  if (matches.empty()) matches = disabled;
   const std::size_t level = m_popups.empty() ? 0 : m_popups.size() - 1;
   const auto execute = [&](int index) { inBar ? ExecuteBarEntry(index) : Execute(level, index); };
   if (matches.size() == 1) return execute(matches[0]);

@@ -5,6 +5,7 @@
 #include "window/Activation.h"
 #include "window/MessageQueue.h"
 #include "window/NonClient.h"
+#include "window/Timers.h"
 #include "window/Window.h"
 
 namespace win {
@@ -35,6 +36,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
   order.erase(std::remove(order.begin(), order.end(), hwnd), order.end());
   if (GetMenuBridge().WindowDestroyed) GetMenuBridge().WindowDestroyed(hwnd);
   PurgeWindowMessages(hwnd);
+  KillWindowTimers(hwnd);
   --w->cls->windows;
   RemoveWindowObject(hwnd);
 }

@@ -222,6 +222,9 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       if (const LRESULT hit = detail::HitTest(*w, UnpackPoint(lParam)); hit == HTCAPTION || hit == HTSYSMENU)
         detail::OpenSystemMenu(hwnd, UnpackPoint(lParam));
       return 0;
+    case WM_MOUSEWHEEL:
+      // A child that does not scroll passes the wheel up to its parent.
+      return w->IsChild() ? SendMessageA(w->parent, WM_MOUSEWHEEL, wParam, lParam) : 0;
     case WM_HELP:
       // Help goes up to the parent of a child, or to the owner of a top-level window.
       if (HWND up = w->IsChild() ? w->parent : w->owner) return SendMessageA(up, WM_HELP, wParam, lParam);

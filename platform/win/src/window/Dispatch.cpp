@@ -1,8 +1,11 @@
 // Calling window procedures: SendMessageA, CallWindowProcA, DispatchMessageA, and
 // TranslateMessage's characters.
+#include <win/WinBase.h>
+
 #include "input/KeyChars.h"
 #include "window/MessageQueue.h"
 #include "window/Paint.h"
+#include "window/Timers.h"
 #include "window/Window.h"
 
 namespace win {
@@ -18,8 +21,17 @@ LRESULT WINAPI SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+  if (!msg) return 0;
+  // A timer with a procedure calls it instead of the window's; only a running timer's
+  // procedure, so that a forged WM_TIMER runs no code.
+  if (msg->message == WM_TIMER && msg->lParam) {
+    const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+    if (!detail::IsTimerProc(proc)) return 0;
+    proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+    return 0;
+  }
   // A message with no window (a thread message, or one a hook blanked) goes nowhere.
-  if (!msg || !msg->hwnd) return 0;
+  if (!msg->hwnd) return 0;
   const detail::Window* w = detail::FindWindowObject(msg->hwnd);
   if (!w) return 0;
   const LRESULT result = CallWindowProcA(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);

@@ -7,8 +7,10 @@
 #include <functional>
 
 #include "input/Input.h"
+#include "kernel/Clock.h"
 #include "window/Hooks.h"
 #include "window/Paint.h"
+#include "window/Timers.h"
 #include "window/Window.h"
 
 namespace win {
@@ -21,7 +23,6 @@ struct Queue {
   std::deque<MSG> posted;
   bool quit = false;
   int exitCode = 0;
-  DWORD clock = 0;
   MSG last{};
 };
 
@@ -52,7 +53,7 @@ bool MatchesRange(UINT message, UINT min, UINT max) {
 }
 
 MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  MSG m{hwnd, message, wParam, lParam, TheQueue().clock, {0, 0}};
+  MSG m{hwnd, message, wParam, lParam, Now(), {0, 0}};
   GetCursorPos(&m.pt);
   return m;
 }
@@ -75,8 +76,9 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
       if (remove) q.quit = false;
     } else if (HWND dirty = MatchesRange(WM_PAINT, min, max) ? FindWindowNeedingPaint(filter) : nullptr) {
       found = MakeMessage(dirty, WM_PAINT, 0, 0);
+    } else if (TakeDueTimer([filter](HWND hwnd) { return MatchesWindow(hwnd, filter); }, min, max, remove, &found)) {
+      // `found` is the WM_TIMER.
     } else if (q.posted.empty() && DeliverNextInput()) {
-      q.clock += 10;
       continue;
     } else {
       return false;
@@ -106,27 +108,34 @@ void PurgeWindowMessages(HWND hwnd) {
 }
 
 bool WaitModalMessage(MSG* msg, HWND owner, WPARAM reason, HWND idleWindow) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  bool idleSent = false;
+  for (;;) {
     if (Retrieve(msg, nullptr, 0, 0, true)) {
       if (msg->message != WM_QUIT) return true;
       PostQuitMessage(static_cast<int>(msg->wParam));
       return false;
     }
-    if (attempt == 0) {
+    // The owner hears once that the loop went idle, and a menu loop's rest handler runs; what
+    // they post or queue then is taken first.
+    if (!idleSent) {
+      idleSent = true;
       if (IsWindow(owner)) SendMessageA(owner, WM_ENTERIDLE, reason, reinterpret_cast<LPARAM>(idleWindow));
       if (reason == MSGF_MENU) RunMenuRestHandler();
+      continue;
     }
+    if (!WaitIdle()) return false;
   }
-  return false;
 }
 
 void SetMenuRestHandler(std::function<void()> handler) { MenuRestHandler() = std::move(handler); }
 
 bool InputPending() { return InputStepsLeft(); }
 
-DWORD MessageClock() { return TheQueue().clock; }
-
-void ResetQueue() { TheQueue() = Queue{}; }
+void ResetQueue() {
+  TheQueue() = Queue{};
+  ResetTimers();
+  ResetClock();
+}
 
 }  // namespace detail
 
@@ -158,15 +167,20 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return -1;
   const bool threadOnly = hwnd == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
   if (hwnd && !threadOnly && !detail::FindWindowObject(hwnd)) return -1;
-  if (!detail::Retrieve(msg, hwnd, filterMin, filterMax, true)) {
-    // Headless: nothing queued and no input left would wait forever; end the loop instead.
+  while (!detail::Retrieve(msg, hwnd, filterMin, filterMax, true)) {
+    if (detail::WaitIdle()) continue;
+    // Nothing will ever come (headless: no input left); end the loop instead of hanging.
     *msg = detail::MakeMessage(nullptr, WM_QUIT, 0, 0);
     return 0;
   }
   return msg->message == WM_QUIT ? 0 : 1;
 }
 
-BOOL WINAPI WaitMessage() { return detail::Retrieve(nullptr, nullptr, 0, 0, false) ? TRUE : FALSE; }
+BOOL WINAPI WaitMessage() {
+  while (!detail::Retrieve(nullptr, nullptr, 0, 0, false))
+    if (!detail::WaitIdle()) return FALSE;
+  return TRUE;
+}
 
 DWORD WINAPI GetMessagePos() {
   const MSG& last = TheQueue().last;

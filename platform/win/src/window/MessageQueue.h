@@ -11,9 +11,10 @@
 //   // false: the input ran out; the loop ends as cancelled.
 //
 // Where messages come from, in order: posted messages; a pending WM_QUIT; WM_PAINT for a
-// window with an invalid area; then the next step of the scripted input, which enters the
-// queue only when it is empty (so a loop sees the next event only after handling the
-// messages the previous one caused). PeekMessageA(PM_REMOVE) and GetMessageA take from the
+// window with an invalid area; WM_TIMER for a due timer; then the next step of the input,
+// which enters the queue only when it is empty (so a loop sees the next event only after
+// handling the messages the previous one caused). When all are dry the thread waits through
+// the desktop's host, if it has one. PeekMessageA(PM_REMOVE) and GetMessageA take from the
 // same sources and run the WH_GETMESSAGE hooks on what they remove.
 #include <win/WinUser.h>
 
@@ -29,8 +30,8 @@ void PurgeWindowMessages(HWND hwnd);
 
 // Takes the next message for a modal loop (PeekMessageA with PM_REMOVE: hooks run). When
 // there is none, sends WM_ENTERIDLE (`reason`, `idleWindow`) to `owner` (when it is a
-// window) and tries once more. False when still nothing came: nothing will ever come, the
-// loop should end as cancelled. A WM_QUIT taken here is put back for the outer loop and
+// window), tries once more, then waits through the host. False when nothing will ever come
+// (headless: right after WM_ENTERIDLE): the loop should end as cancelled. A WM_QUIT taken here is put back for the outer loop and
 // ends the modal loop too.
 // For a menu loop (`reason` MSGF_MENU) the handler of win::xev::SetMenuRestHandler runs after
 // WM_ENTERIDLE.
@@ -42,10 +43,7 @@ void SetMenuRestHandler(std::function<void()> handler);
 // True while the input script holds steps not yet delivered.
 bool InputPending();
 
-// The message clock: milliseconds of the headless desktop, advancing with the input.
-DWORD MessageClock();
-
-// Empties the queue, the pending quit and the clock (see win::xev::ResetDesktop).
+// Empties the queue, the pending quit, the timers and the clock (see win::xev::ResetDesktop).
 void ResetQueue();
 
 }  // namespace win::detail

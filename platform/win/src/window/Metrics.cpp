@@ -3,6 +3,8 @@
 #include <win/Desktop.h>
 #include <win/WinUser.h>
 
+#include <algorithm>
+
 namespace win {
 
 int WINAPI GetSystemMetrics(int index) {
@@ -80,7 +82,24 @@ int WINAPI GetSystemMetrics(int index) {
   }
 }
 
-UINT WINAPI GetDoubleClickTime() { return 500; }
+namespace {
+
+constexpr UINT kDefaultDoubleClickTime = 500;
+constexpr UINT kLongestDoubleClickTime = 5000;  // Windows takes no longer one
+
+UINT& DoubleClickTime() {
+  static UINT ms = kDefaultDoubleClickTime;
+  return ms;
+}
+
+}  // namespace
+
+UINT WINAPI GetDoubleClickTime() { return DoubleClickTime(); }
+
+BOOL WINAPI SetDoubleClickTime(UINT ms) {
+  DoubleClickTime() = ms ? std::min(ms, kLongestDoubleClickTime) : kDefaultDoubleClickTime;
+  return TRUE;
+}
 
 BOOL WINAPI MessageBeep(UINT) { return TRUE; }
 

@@ -174,8 +174,10 @@ void UpdateNow(HWND hwnd, bool children) {
 Surface* BackingStore(Window* top) {
   const int width = std::max<LONG>(top->rect.right - top->rect.left, 0);
   const int height = std::max<LONG>(top->rect.bottom - top->rect.top, 0);
-  if (!top->surface || top->surface->width != width || top->surface->height != height)
+  if (!top->surface || top->surface->width != width || top->surface->height != height) {
     top->surface = std::make_unique<Surface>(width, height, ToPixel(GetSysColor(COLOR_3DFACE)));
+    top->surface->damage = &top->damage;
+  }
   return top->surface.get();
 }
 
@@ -308,10 +310,7 @@ BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
 }
 
 HDC WINAPI GetDC(HWND hwnd) {
-  if (!hwnd) {
-    detail::Surface& screen = detail::ComposeScreen();
-    return detail::CreateSurfaceDC(&screen, POINT{0, 0}, RECT{0, 0, screen.width, screen.height});
-  }
+  if (!hwnd) return detail::CreateScreenDC();
   Window* w = FindWindowObject(hwnd);
   if (!w) return nullptr;
   const RECT client = detail::ScreenClientRect(w);

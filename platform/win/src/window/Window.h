@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Damage.h"
 #include "Surface.h"
 
 namespace win::detail {
@@ -52,6 +53,8 @@ struct Window {
   // The backing store of a top-level window, as large as the window rectangle; children
   // paint into their top-level window's store.
   std::unique_ptr<Surface> surface;
+  // What painting changed in the store since the desktop last looked (store coordinates).
+  DamageList damage;
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }
 };
