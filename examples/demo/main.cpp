@@ -1,10 +1,11 @@
 // The demo gallery: one application with every kind of menu of the package, each opened on the
 // headless desktop through scripted clicks, hovers and keys, captured while open, and shown
-// on an index page. Its argument is the output folder, made if missing.
+// on an index page. Its argument is the output folder, made if missing. With --live [DISPLAY]
+// the same application runs on the X display instead, for a person to use.
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <vcl/Packages.h>
@@ -17,24 +18,46 @@
 #include "OwnerDrawScene.h"
 #include "PlainMenusScene.h"
 #include "PropertyListing.h"
+#ifdef XEV_DEMO_LIVE
+#include "live/LiveGallery.h"
+#endif
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: xev-demo [OUTPUT-DIR]\n"
+    "       xev-demo --live [DISPLAY]\n"
     "Opens every kind of menu of XEV Menus on the headless desktop and writes a PNG of each open\n"
     "menu and an index.html into OUTPUT-DIR (made if missing; default: gallery).\n"
-    "  -h, --help  show this help and exit\n"
-    "  --          end of options: the next argument is OUTPUT-DIR even if it starts with '-'\n";
+    "  --live [DISPLAY]  run the gallery's application on the X display instead (default: $DISPLAY),\n"
+    "                    for a person to use\n"
+    "  -h, --help        show this help and exit\n"
+    "  --                end of options: the next argument is OUTPUT-DIR even if it starts with '-'\n";
 
-// The output folder the command line names, or nothing after --help; a std::invalid_argument
-// for an unknown option or a second folder.
-std::optional<std::filesystem::path> OutputFolder(int argc, char** argv) {
-  std::optional<std::filesystem::path> folder;
+struct TCommandLine {
+  bool Help = false;
+  bool Live = false;
+  std::string Display;
+  std::filesystem::path Out = "gallery";
+};
+
+// A std::invalid_argument for an unknown option or a second folder or display.
+TCommandLine ParseCommandLine(int argc, char** argv) {
+  TCommandLine line;
   bool options = true;
+  bool folder = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (options && (arg == "-h" || arg == "--help")) return std::nullopt;
+    if (options && (arg == "-h" || arg == "--help")) {
+      line.Help = true;
+      return line;
+    }
+    if (options && arg == "--live" && i == 1) {
+      if (argc > 3) throw std::invalid_argument("--live takes one DISPLAY at most");
+      line.Live = true;
+      if (argc == 3) line.Display = argv[2];
+      return line;
+    }
     if (options && arg == "--") {
       options = false;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
@@ -42,27 +65,36 @@ std::optional<std::filesystem::path> OutputFolder(int argc, char** argv) {
     } else if (folder) {
       throw std::invalid_argument("one output folder only, not also '" + std::string(arg) + "'");
     } else {
-      folder = arg;
+      line.Out = arg;
+      folder = true;
     }
   }
-  return folder.value_or("gallery");
+  return line;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path out;
+  TCommandLine line;
   try {
-    const std::optional<std::filesystem::path> folder = OutputFolder(argc, argv);
-    if (!folder) {
-      std::cout << kUsage;
-      return 0;
-    }
-    out = *folder;
+    line = ParseCommandLine(argc, argv);
   } catch (const std::invalid_argument& e) {
     std::cerr << "xev-demo: " << e.what() << "\n" << kUsage;
     return 2;
   }
+  if (line.Help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (line.Live) {
+#ifdef XEV_DEMO_LIVE
+    return RunLiveGallery(line.Display);
+#else
+    std::cerr << "xev-demo: built without the live back end (configure with -DXEV_LIVE=ON)\n";
+    return 2;
+#endif
+  }
+  std::filesystem::path out = line.Out;
   try {
     out = std::filesystem::absolute(out);
     std::filesystem::create_directories(out);

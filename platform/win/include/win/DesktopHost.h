@@ -28,6 +28,7 @@ class DesktopHost {
 };
 
 // Installs the host (null: back to headless). The caller keeps it alive while installed.
+// Running timers start their periods afresh, and the next press is no double click.
 void SetDesktopHost(DesktopHost* host);
 DesktopHost* GetDesktopHost();
 

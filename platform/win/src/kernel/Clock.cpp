@@ -3,6 +3,7 @@
 
 #include <win/DesktopHost.h>
 
+#include "input/DoubleClick.h"
 #include "window/Timers.h"
 
 namespace win {
@@ -40,7 +41,13 @@ void ResetClock() { State().logical = 0; }
 
 namespace xev {
 
-void SetDesktopHost(DesktopHost* host) { detail::State().host = host; }
+void SetDesktopHost(DesktopHost* host) {
+  if (detail::State().host == host) return;
+  detail::State().host = host;
+  // Times taken on the old clock mean nothing on the new one.
+  detail::ForgetLastPress();
+  detail::RestartTimers();
+}
 
 DesktopHost* GetDesktopHost() { return detail::State().host; }
 

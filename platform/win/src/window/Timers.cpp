@@ -79,6 +79,10 @@ void KillWindowTimers(HWND hwnd) {
                timers.end());
 }
 
+void RestartTimers() {
+  for (Timer& t : State().timers) t.start = Now();
+}
+
 void ResetTimers() { State() = TimerState{}; }
 
 }  // namespace detail

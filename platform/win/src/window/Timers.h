@@ -18,6 +18,8 @@ DWORD NextTimerDelay();
 bool IsTimerProc(TIMERPROC proc);
 // A window that is going away loses its timers.
 void KillWindowTimers(HWND hwnd);
+// Every timer's period starts now (the clock was replaced).
+void RestartTimers();
 void ResetTimers();
 
 }  // namespace win::detail
