@@ -5,6 +5,7 @@
 #include <vcl/Resources.h>
 
 extern const vcl::TResStringRec SAboutMenus;         // 65504 "A&bout the Menus"
+extern const vcl::TResStringRec SMergeCircle;        // 65519
 extern const vcl::TResStringRec SGroupIndexTooLow;   // 65520
 extern const vcl::TResStringRec SOutOfResources;     // 65521 "Out of system resources"
 extern const vcl::TResStringRec SMenuIndexError;     // 65522 "Menu index out of range"

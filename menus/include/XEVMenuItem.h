@@ -175,6 +175,9 @@ class TXEVMenuItem : public vcl::TMenuItem {
   vcl::Integer StateImageIndex(bool Disabled, bool Checked) const;
   // Width and height of the submenu the children form, from their measured sizes.
   vcl::TPoint GetSubSize() const;
+  // False for an entry that a break before it (or its own) puts in a further column of its
+  // submenu.
+  bool InFirstColumn() const;
 
   // ---- Native menu ----
   win::WORD Command() const { return FCommand; }
@@ -185,6 +188,9 @@ class TXEVMenuItem : public vcl::TMenuItem {
   void AppendTo(win::HMENU Menu);
   void RebuildHandle();
   void ClearHandles();
+  // Destroys the native menus of the descendants that are still alive though not attached to
+  // this item's menu (a hidden entry's, or a submenu another menu took the place of).
+  void DestroyDetachedMenus();
   // A menu component re-points its root at the window's system menu, and forgets the handle
   // when the window is re-created.
   void SetHandle(win::HMENU Value) { FHandle = Value; }
@@ -237,7 +243,6 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
  private:
   bool DefaultRebuild() const;
-  void DestroyDetachedMenus();
   // Puts Item into the list at Index and links it to this item, without any check.
   void Attach(int Index, TXEVMenuItem* Item);
   // Whether a change of the child list must rebuild native entries.

@@ -76,6 +76,26 @@ TEST_F(ComponentTest, ASecondMainMenuIsRefusedAndLeavesNoHook) {
   EXPECT_EQ(ShortCutMenu, first);
 }
 
+// Freed while its form lives on, a bar leaves the form as a bar set to none: no menu handle
+// (let alone a destroyed one) and the client area as high as before the bar came.
+TEST_F(ComponentTest, AMainMenuFreedAtRunTimeGivesItsFormsBarBack) {
+  TForm* form = NewForm();
+  form->Show();
+  const int clientHeight = form->ClientHeight();
+  auto* bar = new TXEVMainMenu(form);
+  auto* file = new TXEVMenuItem(form);
+  file->SetCaption("&File");
+  bar->Items()->Add(file);
+  const win::HMENU handle = bar->GetHandle();
+  ASSERT_EQ(win::GetMenu(form->Handle()), handle);
+  ASSERT_LT(form->ClientHeight(), clientHeight);
+
+  delete bar;
+  EXPECT_FALSE(win::IsMenu(handle));
+  EXPECT_EQ(win::GetMenu(form->Handle()), nullptr);
+  EXPECT_EQ(form->ClientHeight(), clientHeight);
+}
+
 struct RefusedOwner {
   const char* name;
   TXEVMenu* (*make)(TComponent* Owner);

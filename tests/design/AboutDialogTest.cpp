@@ -41,7 +41,8 @@ TEST_F(DesignTime, TheAboutDialogIsLaidOutFromTheTextHeight) {
   TLabel* home = LinkTo(dialog.get(), XEVMenusHomePage);
   TLabel* mail = LinkTo(dialog.get(), XEVMenusMailAddress);
   ASSERT_TRUE(home && mail);
-  EXPECT_EQ(Bounds(home), Bounds(170, 9 * L, 170 + dialog->ClientWidth() - 200, 10 * L + 2));
+  EXPECT_EQ(home->Left(), 170);
+  EXPECT_EQ(home->Top(), 9 * L);
   EXPECT_EQ(mail->Top(), 12 * L);
   EXPECT_EQ(home->Font()->Color(), clBlue);
   EXPECT_EQ(home->Font()->Style(), (TFontStyles{fsBold, fsUnderline}));
@@ -61,6 +62,42 @@ TEST_F(DesignTime, TheAboutDialogIsLaidOutFromTheTextHeight) {
                                    dialog->ClientWidth() - 5, dialog->ClientHeight() - 5));
   EXPECT_EQ(button->ModalResult(), mrCancel);
   EXPECT_TRUE(button->Default());
+}
+
+// Every text is shown whole: each label is as wide as its text in its own font, and inside the
+// dialog.
+TEST_F(DesignTime, NoTextOfTheAboutDialogIsClipped) {
+  std::unique_ptr<TXEVAboutMenusDlgForm> dialog(new TXEVAboutMenusDlgForm(Application));
+  LayoutMenusAbout(dialog.get());
+  int labels = 0;
+  for (int i = 0; i < dialog->ControlCount(); ++i) {
+    auto* label = dynamic_cast<TLabel*>(dialog->Controls(i));
+    if (!label) continue;
+    ++labels;
+    TBitmap measure;
+    measure.Canvas()->SetFont(label->Font());
+    EXPECT_GE(label->Width(), measure.Canvas()->TextWidth(label->Caption())) << label->Caption();
+    EXPECT_GE(label->Height(), measure.Canvas()->TextHeight(label->Caption())) << label->Caption();
+    EXPECT_LE(label->BoundsRect().right, dialog->ClientWidth()) << label->Caption();
+  }
+  EXPECT_EQ(labels, 10);
+}
+
+// Enter presses the default button and Esc the cancel button (the one button is both), as in any
+// dialog of the class library; a key with a modifier held presses nothing.
+TEST_F(DesignTime, EnterAndEscPressTheAboutDialogsButton) {
+  for (const char* script : {"key Enter\n", "key Esc\n", "key Shift+Enter\n"}) {
+    std::unique_ptr<TXEVAboutMenusDlgForm> dialog(new TXEVAboutMenusDlgForm(Application));
+    LayoutMenusAbout(dialog.get());
+    int pressed = 0;
+    for (int i = 0; i < dialog->ControlCount(); ++i)
+      if (auto* button = dynamic_cast<TButton*>(dialog->Controls(i)))
+        button->OnClick = [&pressed](TObject*) { ++pressed; };
+    std::string error;
+    ASSERT_TRUE(win::xev::QueueInputScript(script, &error)) << error;
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_EQ(pressed, std::string(script) == "key Shift+Enter\n" ? 0 : 1) << script;
+  }
 }
 
 // Clicks on the picture and both links reach the shell with the default verb; the button closes

@@ -46,7 +46,11 @@ TEST_F(Designing, CreateComponentMakesUniquelyNamedDesigningComponents) {
   EXPECT_EQ(label->Left(), 7);
   EXPECT_EQ(label->Top(), 8);
   EXPECT_EQ(label->Width(), 30);
-  EXPECT_EQ(label->Height(), 17) << "its own height where 0 is given";
+  TLabel own(nullptr);  // sized to a line of its font, as the label was before it was placed
+  own.SetParentFont(false);
+  own.Font()->Assign(label->Font());
+  EXPECT_EQ(label->Height(), own.Height()) << "its own height where 0 is given";
+  EXPECT_NE(label->Height(), 0);
   EXPECT_THROW(designer->CreateComponent(nullptr, nullptr, 0, 0, 0, 0), EDesignError);
 }
 

@@ -17,7 +17,9 @@ constexpr win::WPARAM kItemCommand = 1;
 
 class SysCommand : public DispatchTest, public testing::WithParamInterface<SysCommandCase> {};
 
-TEST_P(SysCommand, BelowTheSystemsRangeIsTheMenusAlone) {
+// Below the system's range a command names an entry of a package menu: the menu takes its own,
+// and passes on one it has no item for (it may be another menu's on the same window).
+TEST_P(SysCommand, BelowTheSystemsRangeTheMenuTakesOnlyItsOwnItems) {
   const SysCommandCase& c = GetParam();
   NewForm();  // the main form; closing the tested one only hides it
   TForm* form = ShownForm();
@@ -34,10 +36,10 @@ TEST_P(SysCommand, BelowTheSystemsRangeIsTheMenusAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, SysCommand,
     testing::Values(SysCommandCase{"ItsOwnItem", kItemCommand, false, true},
-                    SysCommandCase{"NoItem", 0x7777, false, false},
+                    SysCommandCase{"NoItem", 0x7777, true, false},
                     SysCommandCase{"WindowCommand", win::SC_CLOSE, true, false},
                     // Negative as a signed 32-bit number: below the range; its low word names the item.
-                    SysCommandCase{"NegativeNumber", 0xFFFF0000 | 0x7777, false, false}),
+                    SysCommandCase{"NegativeNumber", 0xFFFF0000 | 0x7777, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Chosen from the bar with its mnemonics, a system item runs the window's own command.

@@ -34,6 +34,36 @@ TEST_F(MainMenuTest, MergeShowsTheOtherBarsGroupsAndUnmergeOnlyUndoesItsOwn) {
   EXPECT_EQ(win::GetMenu(static_cast<TWinControl*>(a->Owner())->Handle()), bar);
 }
 
+// A merge that would close a circle is refused with the package's error and changes nothing: the
+// links and the bars stay as they were, and both go on rebuilding (they would go round for ever).
+TEST_F(MainMenuTest, AMergeThatClosesACircleIsRefused) {
+  TXEVMainMenu* a = NewBar({{"File", 0}, {"Help", 9}});
+  TXEVMainMenu* b = NewBar({{"Edit", 1}});
+  TXEVMainMenu* c = NewBar({{"Tools", 2}});
+  a->Merge(b);
+  b->Merge(c);
+  struct Case {
+    TXEVMainMenu* Host;
+    TXEVMainMenu* Guest;
+  };
+  for (const Case& refused : {Case{a, a}, Case{b, a}, Case{c, a}, Case{c, b}}) {
+    try {
+      refused.Host->Merge(refused.Guest);
+      ADD_FAILURE() << "a circle was closed";
+    } catch (const EXEVMenuError& e) {
+      EXPECT_EQ(e.Message(), "A menu cannot be merged into itself or into a menu merged into it");
+    }
+    EXPECT_EQ(a->Items()->Merged(), b->Items());
+    EXPECT_EQ(b->Items()->Merged(), c->Items());
+    EXPECT_EQ(c->Items()->Merged(), nullptr);
+    EXPECT_EQ(b->Items()->MergedWith(), a->Items());
+    EXPECT_EQ(Shown(a->GetHandle(), {a, b}), (Captions{"File", "Edit", "Help"}));
+  }
+  c->Items()->Items(0)->SetCaption("Tools 2");  // rebuilds through b and a, once
+  b->Items()->Items(0)->SetCaption("Edit 2");
+  EXPECT_EQ(Shown(a->GetHandle(), {a, b}), (Captions{"File", "Edit 2", "Help"}));
+}
+
 // Spies sit on top of the menu's hook, so they see what reaches the component.
 TEST_F(MainMenuTest, AutoMergeIsStoredAndOnlyAsksForARefresh) {
   auto* bar = new TXEVMainMenu(form);

@@ -114,6 +114,74 @@ TEST_F(PopupTest, AControlPopsItUpAsItsContextMenu) {
   EXPECT_GT(popup->Items()->Items(2)->MeasuredWidth(), 0);
 }
 
+// A caption of a million characters: the entry measures as wide as its text, but the menu's
+// window stays inside the screen and every entry paints without an error (each paints through a
+// bitmap of the part that can be seen); a click still chooses the entry.
+TEST_F(PopupTest, AHugeCaptionOpensInAWindowNoLargerThanTheScreen) {
+  TXEVMenuItem* huge = AddItem(form, popup->Items(), String(1 << 20, 'W'), &clicks);
+  std::vector<String> errors;
+  Application->OnException = [&](TObject*, const Exception& E) { errors.push_back(E.Message()); };
+  const win::HMENU menu = popup->Items()->Handle();
+  win::RECT window{};
+  WhileOpen open(popup, {[&] {
+                   win::GetWindowRect(win::FindWindowA("#32768", nullptr), &window);
+                   win::xev::MoveMouse(window.left + 20, EntryRect(menu, 3).top + 4);
+                   win::xev::Click();
+                 }});
+  popup->Popup(100, 100);
+  Application->ProcessMessages();
+  Application->OnException = nullptr;
+
+  ASSERT_EQ(open.StepsRun(), 1u);
+  EXPECT_EQ(errors, std::vector<String>{});
+  EXPECT_GT(huge->MeasuredWidth(), 1000000);
+  const win::SIZE screen = win::xev::GetDesktopSize();
+  EXPECT_EQ(window.left, 0);
+  EXPECT_EQ(window.right, screen.cx);
+  EXPECT_EQ(clicks.last, huge);
+}
+
+// A popup in two columns has one side bar, as high as the popup, down the first column: the bar
+// rendered for it is as high as the taller column, and the second column shows none of it.
+TEST_F(PopupTest, APopupInTwoColumnsHasOneBarTheHeightOfThePopup) {
+  popup->SetNewStyles(false);  // a break is kept only while the menu draws no entries itself
+  for (const char* caption : {"&Undo", "&Redo", "&Find"})
+    AddItem(form, popup->Items(), caption)->SetBreak(std::string(caption) == "&Undo" ? ::mbBreak : ::mbNone);
+  popup->SetNewStyles(true);
+  TXEVSubMenu* details = popup->PopupDetails();
+  details->SetEnabled(true);
+  details->SetBarEnabled(true);
+  details->SetBarColor(clRed);
+  win::RECT first{}, firstEnd{}, second{}, secondEnd{}, window{};
+  win::HBITMAP picture = nullptr;
+  const win::HMENU menu = popup->Items()->Handle();
+  WhileOpen open(popup, {[&] {
+                   first = EntryRect(menu, 0);
+                   firstEnd = EntryRect(menu, 2);
+                   second = EntryRect(menu, 3);
+                   secondEnd = EntryRect(menu, 5);
+                   const win::HWND shown = win::FindWindowA("#32768", nullptr);
+                   win::GetWindowRect(shown, &window);
+                   picture = win::xev::CaptureWindow(shown);
+                 }});
+  popup->Popup(100, 100);
+  Application->ProcessMessages();
+  ASSERT_EQ(open.StepsRun(), 1u);
+  ASSERT_NE(picture, nullptr);
+  TBitmap shot;
+  shot.SetHandle(picture);
+
+  ASSERT_EQ(second.top, first.top) << "the fourth entry opens a second column";
+  const auto at = [&](const win::RECT& Entry, int X, int Y) {
+    return shot.Canvas()->Pixels(Entry.left - window.left + X, Y - window.top);
+  };
+  EXPECT_EQ(at(first, 0, first.top), clRed);
+  EXPECT_EQ(at(first, 14, first.top + 1), clRed);
+  EXPECT_EQ(at(first, 0, firstEnd.bottom - 1), clRed);
+  EXPECT_EQ(BarBitmap->Height(), firstEnd.bottom - first.top) << "the bar is as high as one column";
+  for (int y = second.top; y < secondEnd.bottom; ++y) EXPECT_NE(at(second, 1, y), clRed) << y;
+}
+
 // F1 with no entry selected asks for the help of the popup's top level, kept on the root item.
 TEST_F(PopupTest, HelpOnTheTopLevelUsesThePopupsHelpContext) {
   popup->SetHelpContext(4711);

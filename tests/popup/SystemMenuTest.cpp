@@ -77,6 +77,24 @@ TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands) 
   EXPECT_FALSE(form->Visible());
 }
 
+// A menu bar hooked above the form menu on the same window, holding an entry of the same system
+// command: the system menu's entries are still measured by the form menu's own items, and its
+// ordinary entry still clicks (the bar passes on the command it has no item for).
+TEST_F(SystemMenuTest, AMenuBarHookedAboveLeavesTheFormMenusEntriesToIt) {
+  auto* bar = new TXEVMainMenu(form);
+  TXEVMenuItem* file = AddItem(form, bar->Items(), "&File");
+  TXEVMenuItem* barClose = AddItem(form, file, "E&xit the whole application now");
+  barClose->SetSystemItem(sicClose);
+  Application->ProcessMessages();
+  ASSERT_EQ(barClose->Command(), close->Command());
+
+  ChooseFromSystemMenu("key Down\nkey Enter");
+  EXPECT_EQ(clicks.count, 1);
+  EXPECT_EQ(clicks.last, hello);
+  EXPECT_GT(close->MeasuredWidth(), 0);
+  EXPECT_EQ(barClose->MeasuredWidth(), 0) << "the bar's item measured the system menu's entry";
+}
+
 // The items come back in the new window's system menu, their submenus built anew; a form menu
 // without items leaves the new window its standard entries.
 TEST_F(SystemMenuTest, AWindowMadeAnewShowsTheItemsAgain) {
@@ -106,6 +124,28 @@ TEST_F(SystemMenuTest, AWindowMadeAnewShowsTheItemsAgain) {
 
   ChooseFromSystemMenu("key Down\nkey Enter");
   EXPECT_EQ(clicks.last, hello);
+}
+
+// Two form menus with submenus on one form: the second fills the shared system menu and so
+// detaches the first one's submenus; re-creating the window forgets none of them, so that once
+// the form is freed every native menu is gone.
+TEST_F(SystemMenuTest, TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew) {
+  const auto userObjects = [] { return win::GetGuiResources(win::GetCurrentProcess(), win::GR_USEROBJECTS); };
+  const win::DWORD before = userObjects();
+  TForm* shared = NewForm();
+  shared->Show();
+  auto* first = new TXEVFormMenu(shared);
+  AddItem(shared, AddItem(shared, first->Items(), "Mo&re"), "&Details");
+  auto* second = new TXEVFormMenu(shared);
+  AddItem(shared, AddItem(shared, second->Items(), "&Other"), "&Inside");
+  for (int i = 0; i < 3; ++i) {
+    shared->RecreateWnd();
+    Application->ProcessMessages();
+    EXPECT_TRUE(AllOwnerDrawn(win::GetSystemMenu(shared->Handle(), win::FALSE)));
+  }
+  delete shared;
+  Application->ProcessMessages();
+  EXPECT_EQ(userObjects(), before);
 }
 
 // The application menu is the task-bar button's menu: the application window's system menu.

@@ -106,7 +106,9 @@ TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   TXEVMenuItem* saveItem = NewItem(form, "Save1", "");
   saveItem->SetAction(save);
   file->Add(saveItem);
-  menu->Items()->Add(NewItem(form, "Help1", "&Help"));
+  TXEVMenuItem* help = NewItem(form, "Help1", "&Help");
+  help->SubMenuDetails()->SetBarFontname("");  // an empty name is not the "Arial" a reader starts from
+  menu->Items()->Add(help);
 
   const std::string text = vcl::ComponentToText(form);
   for (const char* line :
@@ -121,7 +123,7 @@ TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
         // the caption and shortcut come from the action when the file is loaded
         "      object Save1: TXEVMenuItem\r\n        Action = SaveAction\r\n"
         "        SubMenuDetails.BarFontname = 'Arial'\r\n      end\r\n",
-        "    object Help1: TXEVMenuItem\r\n"})
+        "    object Help1: TXEVMenuItem\r\n      Caption = '&Help'\r\n      SubMenuDetails.BarFontname = ''\r\n"})
     EXPECT_THAT(text, HasSubstr(line));
   EXPECT_THAT(text, Not(HasSubstr("ShortCutText")));
 
@@ -134,6 +136,7 @@ TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   EXPECT_EQ(readFile->SubMenuDetails(), readFile->OwnSubMenuDetails());  // read into, not replaced
   EXPECT_EQ(readFile->SubMenuDetails()->BarCaption(), "Side");
   EXPECT_EQ(readFile->SubMenuDetails()->Background()->Width(), 4);
+  EXPECT_EQ(readMenu->Items()->Items(1)->SubMenuDetails()->BarFontname(), "");
   TXEVMenuItem* readSave = readFile->Items(2);
   EXPECT_EQ(readSave->Caption(), "&Save");
   EXPECT_EQ(readSave->ShortCut(), save->ShortCut());

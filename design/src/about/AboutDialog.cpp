@@ -1,5 +1,6 @@
 #include <XEVMenuClass.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <win/ShellApi.h>
@@ -43,16 +44,18 @@ void OpenLink(const char* Target) {
   win::ShellExecuteA(nullptr, nullptr, Target, nullptr, nullptr, win::SW_SHOWDEFAULT);
 }
 
-TLabel* AddLabel(TXEVAboutMenusDlgForm* Form, int L, int Left, int Top, const String& Text) {
+// Labels size themselves to their text: the dialog is then made wide enough for the widest.
+TLabel* AddLabel(TXEVAboutMenusDlgForm* Form, int Left, int Top, const String& Text) {
   auto* label = new TLabel(Form);
   label->SetParent(Form);
-  label->SetBounds(Left, Top, Form->ClientWidth() - 200, L + 2);
+  label->SetLeft(Left);
+  label->SetTop(Top);
   label->SetCaption(Text);
   return label;
 }
 
 TLabel* AddLink(TXEVAboutMenusDlgForm* Form, int L, int Row, const char* Target) {
-  TLabel* link = AddLabel(Form, L, 170, Row * L, Target);
+  TLabel* link = AddLabel(Form, 170, Row * L, Target);
   link->Font()->SetStyle({fsBold, fsUnderline});
   link->Font()->SetColor(clBlue);
   link->SetCursor(crHandPoint);
@@ -83,12 +86,16 @@ void LayoutMenusAbout(TXEVAboutMenusDlgForm* Form) {
   image->SetCursor(crHandPoint);
   image->OnClick = [](TObject*) { OpenLink(XEVMenusHomePage); };
 
-  TLabel* title = AddLabel(Form, L, 157, L / 2, "XEV Menus");
+  TLabel* title = AddLabel(Form, 157, L / 2, "XEV Menus");
   title->Font()->SetStyle({fsBold});
   title->Font()->SetSize(Form->Font()->Size() + 2);
-  for (const TAboutLine& line : kLines) AddLabel(Form, L, 157, line.Row * L, line.Text);
+  for (const TAboutLine& line : kLines) AddLabel(Form, 157, line.Row * L, line.Text);
   AddLink(Form, L, kHomeRow, XEVMenusHomePage);
   AddLink(Form, L, kMailRow, XEVMenusMailAddress);
+  int widest = 0;
+  for (int i = 0; i < Form->ControlCount(); ++i)
+    if (auto* label = dynamic_cast<TLabel*>(Form->Controls(i))) widest = std::max(widest, label->BoundsRect().right);
+  Form->SetClientWidth(std::max(Form->ClientWidth(), widest + 8));
 
   auto* frame = new TBevel(Form);
   frame->SetParent(Form);
@@ -103,6 +110,7 @@ void LayoutMenusAbout(TXEVAboutMenusDlgForm* Form) {
   button->SetParent(Form);
   button->SetCaption("OK");
   button->SetDefault(true);
+  button->SetCancel(true);
   button->SetModalResult(mrCancel);
   button->SetBounds(Form->ClientWidth() - 80, Form->ClientHeight() - 5 - (L + 10), 75, L + 10);
 }

@@ -9,6 +9,7 @@
 #include <XEVPopupMenu.h>
 
 #include <XEVMenuShortCuts.h>
+#include <win/WinMenu.h>
 
 // The platform's constructor runs first in C++; everything of this class follows in Construct.
 // A failure there runs the same clean-up as the destructor, so that a component whose
@@ -89,6 +90,12 @@ void TXEVMenu::DestroyParts() {
   LeaveShortCutHook();
   SetImages(nullptr);
   FImageChangeLink.reset();
+  // A bar freed while its form lives on leaves the form as a bar set to none would: the window
+  // keeps no destroyed menu, and its frame gives the bar's room back to the client area.
+  if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
+      FItems && FItems->Handle() && control && control->HandleAllocated() &&
+      win::GetMenu(control->Handle()) == FItems->Handle())
+    win::SetMenu(control->Handle(), nullptr);
   delete FItems;
   FItems = nullptr;
   for (auto* font : {&FSelectedFont, &FDividerFont, &FMenuFont})

@@ -24,14 +24,14 @@ bool SetMenuCursor(TXEVMenu& Menu, const vcl::TMessage& Msg) {
   return true;
 }
 
-// Commands from SC_SIZE (0xF000) up are the window's own system commands; one below can only
-// have come from an entry of the package, so it goes no further. The command is taken as the
-// signed 32-bit number it was sent as.
+// Commands from SC_SIZE (0xF000) up are the window's own system commands; one below comes from
+// an entry of a package menu, which need not be this one (a form menu hooked below a menu bar
+// on the same window): what this menu does not answer goes on down the chain. The command is
+// taken as the signed 32-bit number it was sent as.
 bool SysCommand(TXEVMenu& Menu, const vcl::TMessage& Msg) {
   const auto command = static_cast<win::INT>(static_cast<win::UINT>(Msg.WParam));
   if (command >= static_cast<win::INT>(win::SC_SIZE)) return false;
-  Menu.DispatchCommand(Msg.WParamLo());
-  return true;
+  return Menu.DispatchCommand(Msg.WParamLo());
 }
 
 bool HandleMessage(TXEVMenu& Menu, vcl::TMessage& Msg) {

@@ -2,6 +2,8 @@
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
 
+#include <algorithm>
+
 TXEVMenu* TXEVMenuItem::GetXEVMenu() const {
   const vcl::TComponent* current = this;
   while (current && !vcl::Is<TXEVMenu>(current)) current = current->GetParentComponent();
@@ -43,13 +45,32 @@ vcl::Integer TXEVMenuItem::StateImageIndex(bool Disabled, bool Checked) const {
   return FImageIndex;
 }
 
+// A visible entry with a break starts a new column: the submenu is as high as its tallest
+// column and as wide as its columns side by side.
 vcl::TPoint TXEVMenuItem::GetSubSize() const {
   vcl::TPoint size;
+  vcl::TPoint column;
   for (int i = 0; i < Count(); ++i) {
     const TXEVMenuItem* child = Items(i);
     if (!child->FVisible) continue;
-    size.y += static_cast<win::LONG>(child->FMeasuredHeight);
-    if (child->FMeasuredWidth + 20 > size.x) size.x = child->FMeasuredWidth + 20;
+    if (child->FBreak != mbNone && column.y > 0) {
+      size = vcl::TPoint(size.x + column.x, std::max(size.y, column.y));
+      column = vcl::TPoint();
+    }
+    column.y += static_cast<win::LONG>(child->FMeasuredHeight);
+    if (child->FMeasuredWidth + 20 > column.x) column.x = child->FMeasuredWidth + 20;
   }
-  return size;
+  return vcl::TPoint(size.x + column.x, std::max(size.y, column.y));
+}
+
+bool TXEVMenuItem::InFirstColumn() const {
+  if (!FParent) return true;
+  bool first = true;
+  for (int i = 0; i < FParent->Count(); ++i) {
+    const TXEVMenuItem* sibling = FParent->Items(i);
+    if (sibling->FVisible && !first && sibling->FBreak != mbNone) return false;
+    if (sibling == this) return true;
+    if (sibling->FVisible) first = false;
+  }
+  return true;
 }

@@ -62,11 +62,13 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
     win::UINT flags = BreakOldStyleFlags[FBreak] | CheckedOldStyleFlags[FChecked] | EnabledOldStyleFlags[FEnabled] |
                       DividerOldStyleFlags[FDivider] | win::MF_BYPOSITION;
     if (newStyles) flags |= win::MF_OWNERDRAW;
+    // An owner-drawn entry's content is its item data: this item, as the newer call sets it.
+    const win::LPCSTR content = newStyles ? reinterpret_cast<win::LPCSTR>(this) : nullptr;
     if (Count() > 0)
       win::InsertMenuA(Menu, kAppend, flags | win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(FHandle),
-                       FCaption.c_str());
+                       content ? content : FCaption.c_str());
     else
-      win::InsertMenuA(Menu, kAppend, flags, FCommand, text.c_str());
+      win::InsertMenuA(Menu, kAppend, flags, FCommand, content ? content : text.c_str());
     return;
   }
 
@@ -79,7 +81,7 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
   info.fState = CheckedFlags[FChecked] | EnabledFlags[FEnabled] | DefaultFlags[FDefault];
   info.wID = FCommand;
   info.hSubMenu = Count() > 0 ? FHandle : nullptr;
-  info.dwItemData = 0;
+  info.dwItemData = reinterpret_cast<win::ULONG_PTR>(this);  // tells the owner-draw requests whose entry it is
   info.dwTypeData = bitmapEntry ? BitmapContent(FAsBitmapItem->Bitmap()) : const_cast<win::LPSTR>(text.c_str());
   win::InsertMenuItemA(Menu, kAppend, win::TRUE, &info);
 }

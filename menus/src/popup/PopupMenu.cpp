@@ -46,10 +46,14 @@ void TXEVPopupMenu::TakeSystemMenu(bool Rebuild) {
   if (!system) return;
   TXEVMenuItem* root = Items();
   // What the root held is the empty popup menu built with the component, or nothing once the
-  // window was made anew; the menus below it died with the old window's system menu.
+  // window was made anew; the menus below it died with the old window's system menu, unless
+  // another form menu of the window had filled that menu since and so detached them: those are
+  // destroyed, not forgotten.
   if (root->Handle() && root->Handle() != system && win::IsMenu(root->Handle())) win::DestroyMenu(root->Handle());
-  if (Rebuild)
+  if (Rebuild) {
+    root->DestroyDetachedMenus();
     for (int i = 0; i < root->Count(); ++i) root->Items(i)->ClearHandles();
+  }
   root->SetHandle(system);
   if (Rebuild && root->Count() > 0) root->RebuildHandle();
 }

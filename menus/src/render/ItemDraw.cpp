@@ -2,6 +2,7 @@
 // copied to the request's device context at the end, so the entry reaches the screen complete.
 #include <win/WinGdi.h>
 #include <win/WinMenu.h>
+#include <win/WinUser.h>
 
 #include "render/ItemPaint.h"
 #include "render/SideBarSettings.h"
@@ -16,7 +17,7 @@ void LayOut(TItemPaint& Paint) {
     Paint.I = Paint.T = r;
     return;
   }
-  const int edge = ShowsSideBar(Paint.Submenu) ? r.left + DrawnBarWidth(Paint.Submenu) : r.left - 1;
+  const int edge = ShowsSideBarBeside(Paint.Item, Paint.Submenu) ? r.left + DrawnBarWidth(Paint.Submenu) : r.left - 1;
   const int imageRight = Paint.Item->ImageInMenuNoRoot() ? edge + Paint.Menu->Images()->Width() + 4 : edge;
   Paint.I = vcl::TRect(edge, r.top, imageRight, r.bottom);
   Paint.T = vcl::TRect(imageRight, r.top, r.right, r.bottom);
@@ -96,13 +97,15 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   paint.Selected = request->itemState & win::ODS_SELECTED;
   paint.Disabled = request->itemState & win::ODS_DISABLED;
   paint.Checked = request->itemState & win::ODS_CHECKED;
-  const vcl::TRect& r = paint.R;
-  if (r.right <= r.left || r.bottom <= r.top) return;
-
   // Every shape is painted at the coordinates it has on the request's context, so that the
   // background and the bar, laid out over the whole submenu, line up across the entries. The
-  // bitmap holds R alone, its origin moved to R's top left: what falls outside R is clipped
-  // instead of being painted and thrown away (the background alone covers the whole submenu).
+  // bitmap holds only the part of R that the context shows (an entry far wider than its menu
+  // window, for a huge caption, is mostly out of sight), its origin moved to that part's top
+  // left: what falls outside is clipped instead of being painted and thrown away.
+  win::RECT shown{};
+  if (win::GetClipBox(request->hDC, &shown) == win::ERROR) shown = paint.R;
+  vcl::TRect r;
+  if (!win::IntersectRect(&r, &paint.R, &shown)) return;
   vcl::TBitmap item;
   const win::HBITMAP handle = win::CreateCompatibleBitmap(request->hDC, r.Width(), r.Height());
   if (!handle) throw vcl::EOutOfResources("Out of system resources");

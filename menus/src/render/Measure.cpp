@@ -79,7 +79,7 @@ void TXEVMenuItem::MeasureMenuItem(vcl::TWMMeasureItem& Message) {
   if (popup) {
     int left = ImageInMenuNoRoot() ? menu->Images()->Width() + 4 : widthOfW;
     const TXEVSubMenu* submenu = FParent->SubMenuDetails();
-    if (ShowsSideBar(submenu)) left += DrawnBarWidth(submenu);
+    if (ShowsSideBarBeside(this, submenu)) left += DrawnBarWidth(submenu);
     const int content = bitmap ? bitmap->Width() : canvas.TextWidth(text + '\t');
     width = left + content + ShortCutColumn(canvas, FParent);
     // Room for the submenu arrow.

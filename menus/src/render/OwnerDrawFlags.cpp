@@ -36,6 +36,7 @@ void TXEVMenu::SetOwnerDrawAll() {
     win::LPCSTR content = nullptr;
     if (FNewStyles) {
       flags |= win::MF_OWNERDRAW;
+      content = reinterpret_cast<win::LPCSTR>(Item);  // the item data that names the entry's item
     } else if (bitmapEntry) {
       content = BitmapContent(Item->AsBitmapItem()->Bitmap());
     } else {

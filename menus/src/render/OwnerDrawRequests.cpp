@@ -13,6 +13,14 @@ namespace {
 constexpr win::UINT kSystemCommandMask = 0xFFF0;
 constexpr win::UINT kFirstSystemCommand = 0xF000;
 
+// Two menus on one window may hold entries of the same command (an item with SC_CLOSE in a menu
+// bar and in a form menu); each entry carries its item as its data, and a menu answers only for
+// its own entries. The data is compared, never followed.
+TXEVMenuItem* OwnItem(TXEVMenu& Menu, win::UINT Command, win::ULONG_PTR Data) {
+  TXEVMenuItem* item = Menu.FindItem(Command, fkCommand);
+  return item && (!Data || Data == reinterpret_cast<win::ULONG_PTR>(item)) ? item : nullptr;
+}
+
 }  // namespace
 
 // The system reports a highlighted disabled entry as selected and disabled together; such an
@@ -21,7 +29,7 @@ bool HandleDrawItem(TXEVMenu& Menu, vcl::TMessage& Msg) {
   vcl::TWMDrawItem message(Msg);
   const win::DRAWITEMSTRUCT* request = message.DrawItemStruct();
   if (!Menu.NewStyles() || !request || request->CtlType != win::ODT_MENU) return false;
-  if (TXEVMenuItem* item = Menu.FindItem(request->itemID, fkCommand)) {
+  if (TXEVMenuItem* item = OwnItem(Menu, request->itemID, request->itemData)) {
     constexpr win::UINT kSelectedAndDisabled = win::ODS_SELECTED | win::ODS_DISABLED;
     if (item->Visible() && (request->itemState & kSelectedAndDisabled) != kSelectedAndDisabled)
       item->DrawMenuItem(message);
@@ -29,7 +37,7 @@ bool HandleDrawItem(TXEVMenu& Menu, vcl::TMessage& Msg) {
   }
   const win::UINT command = request->itemID & kSystemCommandMask;
   if (command < kFirstSystemCommand) return false;
-  TXEVMenuItem* item = Menu.FindItem(command, fkCommand);
+  TXEVMenuItem* item = OwnItem(Menu, command, request->itemData);
   if (!item) return false;
   if (item->Visible()) item->DrawMenuItem(message);
   return true;
@@ -39,7 +47,7 @@ bool HandleMeasureItem(TXEVMenu& Menu, vcl::TMessage& Msg) {
   vcl::TWMMeasureItem message(Msg);
   const win::MEASUREITEMSTRUCT* request = message.MeasureItemStruct();
   if (!Menu.NewStyles() || !request || request->CtlType != win::ODT_MENU) return false;
-  TXEVMenuItem* item = Menu.FindItem(request->itemID, fkCommand);
+  TXEVMenuItem* item = OwnItem(Menu, request->itemID, request->itemData);
   if (!item) return false;
   if (item->Visible()) item->MeasureMenuItem(message);
   return true;

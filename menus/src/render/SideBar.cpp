@@ -78,7 +78,7 @@ void RenderBar(const TXEVSubMenu* Submenu, win::BYTE Charset, win::HDC DC, int W
 }  // namespace
 
 void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
-  if (!FParent || !ShowsSideBar(FParent->SubMenuDetails())) return;
+  if (!FParent || !ShowsSideBarBeside(this, FParent->SubMenuDetails())) return;
   try {
     const TXEVSubMenu* submenu = FParent->SubMenuDetails();
     const int width = DrawnBarWidth(submenu);

@@ -6,6 +6,7 @@
 win::HINSTANCE XEVMenuConstModule = nullptr;
 
 const vcl::TResStringRec SAboutMenus{&XEVMenuConstModule, 65504};
+const vcl::TResStringRec SMergeCircle{&XEVMenuConstModule, 65519};
 const vcl::TResStringRec SGroupIndexTooLow{&XEVMenuConstModule, 65520};
 const vcl::TResStringRec SOutOfResources{&XEVMenuConstModule, 65521};
 const vcl::TResStringRec SMenuIndexError{&XEVMenuConstModule, 65522};

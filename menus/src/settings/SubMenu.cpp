@@ -91,7 +91,8 @@ void TXEVSubMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   B.Property("Enabled", &TXEVSubMenu::Enabled, &TXEVSubMenu::SetEnabled).Default(false);
   B.Property("BarEnabled", &TXEVSubMenu::BarEnabled, &TXEVSubMenu::SetBarEnabled).Default(false);
   B.Property("BarBackground", &TXEVSubMenu::BarBackground, &TXEVSubMenu::SetBarBackground);
-  B.Property("BarFontname", &TXEVSubMenu::BarFontname, &TXEVSubMenu::SetBarFontname);
+  // Read back as "Arial" when left out, so an empty name must be written.
+  B.Property("BarFontname", &TXEVSubMenu::BarFontname, &TXEVSubMenu::SetBarFontname).NoDefault();
   B.Property("BarAsGradient", &TXEVSubMenu::BarAsGradient, &TXEVSubMenu::SetBarAsGradient);
   B.Property("BarFontSize", &TXEVSubMenu::BarFontSize, &TXEVSubMenu::SetBarFontSize).Default(8);
   B.Property("BarFontColor", &TXEVSubMenu::BarFontColor, &TXEVSubMenu::SetBarFontColor)

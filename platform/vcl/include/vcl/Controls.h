@@ -304,6 +304,7 @@ class TWinControl : public TControl {
   void ForgetHandle();
   void UpdateBounds();
   void WMPaint(TMessage& Message);
+  bool OfferDialogKey(Word Key, win::LPARAM KeyData);
 
   win::HWND FHandle = nullptr;
   win::WNDPROC FObjectInstance = nullptr;

@@ -137,6 +137,9 @@ inline TWMKey KeyMessage(const TMessage& message) {
 constexpr win::UINT CM_BASE = 0xB000;
 constexpr win::UINT CM_ACTIVATE = CM_BASE + 0;
 constexpr win::UINT CM_DEACTIVATE = CM_BASE + 1;
+// A key the focused control left alone (Enter, Esc), offered to the controls of its form:
+// WParam the virtual key, LParam the key data; a control that acts on it answers 1.
+constexpr win::UINT CM_DIALOGKEY = CM_BASE + 5;
 constexpr win::UINT CM_PARENTFONTCHANGED = CM_BASE + 8;
 constexpr win::UINT CM_PARENTCOLORCHANGED = CM_BASE + 9;
 constexpr win::UINT CM_VISIBLECHANGED = CM_BASE + 11;

@@ -13,11 +13,22 @@ class TLabel : public TGraphicControl {
   // A transparent label paints its text only; an opaque one fills its bounds with Color first.
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
+  // While set (the default), the label is as wide and as high as its caption in its font, and
+  // follows every change of either; a label being read from a form file is sized once it is read.
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
 
   void Paint(TCanvas* Canvas, const TRect& Rect) override;
+  void Loaded() override;
+
+ protected:
+  void Changed() override;
 
  private:
+  void AdjustBounds();
+
   bool FTransparent = false;
+  bool FAutoSize = true;
 };
 
 }  // namespace vcl

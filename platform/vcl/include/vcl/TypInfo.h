@@ -24,7 +24,8 @@
 // with RegisterIntegerConsts by the unit that defines the names.
 //
 // Clauses: Default(v) is the value a form file leaves out; without one (or with NoDefault) an
-// ordinal property is always written. Stored(false), Stored(true) or Stored(&T::IsPStored) decide
+// ordinal property is always written. A string property leaves out the empty string, unless it
+// is declared NoDefault (for a property whose empty value is not what a reader starts from). Stored(false), Stored(true) or Stored(&T::IsPStored) decide
 // whether it is written at all.
 #include <cstdint>
 #include <functional>
@@ -168,6 +169,7 @@ class TPropInfo {
   bool ReadOnly() const { return !FSetOrd && !FSetStr && !FSetObj && !FSetMethod; }
   bool HasDefault() const { return FHasDefault; }
   Int64 Default() const { return FDefault; }
+  bool DeclaredNoDefault() const { return FDeclaredNoDefault; }
   // The stored rule for Instance.
   bool IsStored(TObject* Instance) const { return FStored ? FStored(Instance) : FStoredValue; }
 
@@ -195,6 +197,7 @@ class TPropInfo {
   }
   TPropInfo& NoDefault() {
     FHasDefault = false;
+    FDeclaredNoDefault = true;
     return *this;
   }
   TPropInfo& Stored(bool Value) {
@@ -223,6 +226,7 @@ class TPropInfo {
   String FName;
   const TTypeInfo* FType = nullptr;
   bool FHasDefault = false;
+  bool FDeclaredNoDefault = false;
   Int64 FDefault = 0;
   bool FStoredValue = true;
   std::function<bool(TObject*)> FStored;

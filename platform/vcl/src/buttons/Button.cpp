@@ -31,6 +31,15 @@ void TButton::KeyDown(Word& Key, TShiftState Shift) {
 
 void TButton::WndProc(TMessage& Message) {
   switch (Message.Msg) {
+    case CM_DIALOGKEY: {
+      // Enter presses the default button, Esc the cancel button; not with a modifier held.
+      const auto key = static_cast<Word>(Message.WParam);
+      const bool mine = (key == win::VK_RETURN && FDefault) || (key == win::VK_ESCAPE && FCancel);
+      if (!mine || !KeyboardShiftState().Empty() || !Enabled() || !Showing()) return;
+      Click();
+      Message.Result = 1;
+      return;
+    }
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK:
       // Held down until released, wherever the mouse goes meanwhile.

@@ -1,3 +1,4 @@
+#include <vcl/Graphics.h>
 #include <vcl/StdCtrls.h>
 
 namespace vcl {
@@ -13,6 +14,31 @@ void TLabel::SetTransparent(bool Value) {
   Invalidate();
 }
 
+void TLabel::SetAutoSize(bool Value) {
+  if (Value == FAutoSize) return;
+  FAutoSize = Value;
+  AdjustBounds();
+}
+
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+void TLabel::Changed() {
+  AdjustBounds();
+  TGraphicControl::Changed();
+}
+
+// Measured as Paint writes it; an empty caption measures as a blank, so the label keeps a line.
+void TLabel::AdjustBounds() {
+  if (!FAutoSize || ComponentState().Contains(csLoading)) return;
+  TBitmap measure;
+  measure.Canvas()->SetFont(Font());
+  const win::SIZE line = measure.Canvas()->TextExtent(Caption().empty() ? String(" ") : Caption());
+  SetBounds(Left(), Top(), line.cx, line.cy);
+}
+
 void TLabel::Paint(TCanvas* Canvas, const TRect& Rect) {
   if (!FTransparent) {
     Canvas->Brush()->SetColor(Color());
@@ -25,6 +51,7 @@ void TLabel::Paint(TCanvas* Canvas, const TRect& Rect) {
 
 void TLabel::DescribeProperties(TPropertyListBuilder& B) {
   B.Property("Align", &TLabel::Align, &TLabel::SetAlign).Default(alNone);
+  B.Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize).Default(true);
   B.Property("Caption", &TLabel::Caption, &TLabel::SetCaption);
   B.Property("Transparent", &TLabel::Transparent, &TLabel::SetTransparent).Default(false);
 }

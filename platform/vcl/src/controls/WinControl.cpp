@@ -185,8 +185,19 @@ void TWinControl::WndProc(TMessage& Message) {
       down ? KeyDown(key, KeyboardShiftState()) : KeyUp(key, KeyboardShiftState());
       if (key == 0) return;  // the handler took the key
       Message.WParam = key;
+      if (Message.Msg == win::WM_KEYDOWN && (key == win::VK_RETURN || key == win::VK_ESCAPE) &&
+          OfferDialogKey(key, Message.LParam))
+        return;
       break;
     }
+    case CM_DIALOGKEY:
+      // Offered to every child in turn; the first that acts on the key ends the round.
+      for (TControl* child : FControls)
+        if (child->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam)) {
+          Message.Result = 1;
+          return;
+        }
+      return;
     case win::WM_SETCURSOR:
       if (win::LOWORD(static_cast<win::DWORD_PTR>(Message.LParam)) == win::HTCLIENT && Cursor() != crDefault &&
           Screen) {
@@ -206,6 +217,14 @@ void TWinControl::WndProc(TMessage& Message) {
     if (child && !Is<TWinControl>(child) && child->MouseMessage(Message, x - child->Left(), y - child->Top())) return;
   }
   TControl::WndProc(Message);
+}
+
+// Enter and Esc that the focused control did not take press its form's default or cancel
+// button, as in a dialog.
+bool TWinControl::OfferDialogKey(Word Key, win::LPARAM KeyData) {
+  TWinControl* form = this;
+  while (form->Parent() && !Is<TCustomForm>(form)) form = form->Parent();
+  return form->Perform(CM_DIALOGKEY, Key, KeyData) != 0;
 }
 
 void TWinControl::DefaultHandler(TMessage& Message) {

@@ -114,7 +114,7 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo* Info) {
     }
     case tkString: {
       String value = Info->GetStr(Instance);
-      if (value.empty()) return;
+      if (value.empty() && !Info->DeclaredNoDefault()) return;
       WritePropName(Info->Name());
       WriteString(value);
       break;

@@ -93,8 +93,11 @@ bool MenuTracker::ShowPopup(HMENU menu, WORD position, const Placement& place) {
   OpenPopup popup;
   popup.menu = menu;
   popup.layout = LayoutPopup(m_owner, menu);
-  const SIZE size = popup.layout.size;
+  // Never larger than the screen, frame included: entries beyond it (a caption of a million
+  // characters) are clipped by the window.
   const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  popup.layout.size = {std::min(popup.layout.size.cx, screen.cx), std::min(popup.layout.size.cy, screen.cy)};
+  const SIZE size = popup.layout.size;
   int x = place.origin.x, y = place.origin.y;
   if (place.align & TPM_CENTERALIGN) x -= size.cx / 2;
   if (place.align & TPM_RIGHTALIGN) x -= size.cx;
