@@ -31,12 +31,11 @@ TTreeNode* NodeOf(TTreeView* Tree, TXEVMenuItem* Item) {
 
 }  // namespace
 
-TGalleryEntry ShowBuilderScene(const std::filesystem::path& Out) {
-  designer::TDesignSession session;
-  session.LoadPackage("XEVMenusC40");
-  designer::TFormDesigner* designer = session.CreateForm();
+TXEVMenuItem* OpenBuilderScene(designer::TDesignSession& Session) {
+  Session.LoadPackage("XEVMenusC40");
+  designer::TFormDesigner* designer = Session.CreateForm();
   designer->Form()->SetBounds(8, 40, 296, 220);
-  auto* menu = static_cast<TXEVMainMenu*>(session.DropComponent(designer, TXEVMainMenu::ClassInfo(), nullptr, 16, 16));
+  auto* menu = static_cast<TXEVMainMenu*>(Session.DropComponent(designer, TXEVMainMenu::ClassInfo(), nullptr, 16, 16));
   TXEVMenuItem* file = AddItem(menu->Items(), "&File");
   for (const char* caption : {"&New", "&Open...", "&Save"}) AddItem(file, caption);
   AddDivider(file);
@@ -46,11 +45,17 @@ TGalleryEntry ShowBuilderScene(const std::filesystem::path& Out) {
   TXEVMenuItem* help = AddItem(menu->Items(), "&Help");
   AddItem(help, "&About...");
 
-  session.EditComponent(designer, menu);
-  TXEVMenuBuilder* builder = XEVMenuBuilder;
-  if (!builder) throw std::runtime_error("the menu builder did not open");
-  builder->SetBounds(312, 40, 320, 240);
+  Session.EditComponent(designer, menu);
+  if (!XEVMenuBuilder) throw std::runtime_error("the menu builder did not open");
+  XEVMenuBuilder->SetBounds(312, 40, 320, 240);
   win::xev::PumpUntilIdle();
+  return file;
+}
+
+TGalleryEntry ShowBuilderScene(const std::filesystem::path& Out) {
+  designer::TDesignSession session;
+  TXEVMenuItem* file = OpenBuilderScene(session);
+  TXEVMenuBuilder* builder = XEVMenuBuilder;
   TTreeView* tree = builder->XEVMenuTree;
   TTreeNode* open = NodeOf(tree, file->Items(1));
   NodeOf(tree, file)->Expand(false);

@@ -1,7 +1,8 @@
 // The demo gallery: one application with every kind of menu of the package, each opened on the
 // headless desktop through scripted clicks, hovers and keys, captured while open, and shown
 // on an index page. Its argument is the output folder, made if missing. With --live [DISPLAY]
-// the same application runs on the X display instead, for a person to use.
+// the same application runs on the X display instead, for a person to use; with
+// --live builder [DISPLAY] the menu builder's design-time scene does.
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -26,17 +27,18 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: xev-demo [OUTPUT-DIR]\n"
-    "       xev-demo --live [DISPLAY]\n"
+    "       xev-demo --live [builder] [DISPLAY]\n"
     "Opens every kind of menu of XEV Menus on the headless desktop and writes a PNG of each open\n"
     "menu and an index.html into OUTPUT-DIR (made if missing; default: gallery).\n"
     "  --live [DISPLAY]  run the gallery's application on the X display instead (default: $DISPLAY),\n"
-    "                    for a person to use\n"
+    "                    for a person to use; --live builder: the menu builder on a designed form\n"
     "  -h, --help        show this help and exit\n"
     "  --                end of options: the next argument is OUTPUT-DIR even if it starts with '-'\n";
 
 struct TCommandLine {
   bool Help = false;
   bool Live = false;
+  bool Builder = false;
   std::string Display;
   std::filesystem::path Out = "gallery";
 };
@@ -53,9 +55,14 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
       return line;
     }
     if (options && arg == "--live" && i == 1) {
-      if (argc > 3) throw std::invalid_argument("--live takes one DISPLAY at most");
       line.Live = true;
-      if (argc == 3) line.Display = argv[2];
+      int next = 2;
+      if (next < argc && std::string_view(argv[next]) == "builder") {
+        line.Builder = true;
+        ++next;
+      }
+      if (argc - next > 1) throw std::invalid_argument("--live takes one DISPLAY at most");
+      if (next < argc) line.Display = argv[next];
       return line;
     }
     if (options && arg == "--") {
@@ -88,7 +95,7 @@ int main(int argc, char** argv) {
   }
   if (line.Live) {
 #ifdef XEV_DEMO_LIVE
-    return RunLiveGallery(line.Display);
+    return line.Builder ? RunLiveBuilder(line.Display) : RunLiveGallery(line.Display);
 #else
     std::cerr << "xev-demo: built without the live back end (configure with -DXEV_LIVE=ON)\n";
     return 2;

@@ -16,7 +16,7 @@
 class TXEVMainMenu : public TXEVMenu {
   XEV_CLASS(TXEVMainMenu, TXEVMenu)
   static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
-  using TXEVMenu::TXEVMenu;
+  explicit TXEVMainMenu(vcl::TComponent* AOwner) : TXEVMenu(AOwner, TXEVMenuKind::MainMenu) {}
 
   // Stored, and a change asks the window to refresh the menu; nothing merges because of it.
   bool AutoMerge() const { return FAutoMerge; }

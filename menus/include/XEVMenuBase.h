@@ -9,8 +9,8 @@
 // one, but it uses none of that class's own tree, images, alignment or popup event: Items,
 // Images, PopupAlignment, AutoPopup and OnPopup are its own, published under the same names.
 //
-// Many operations tell the four classes apart; the object knows its most derived class already
-// inside this class's constructor and destructor, so those tests hold there as well.
+// Many operations tell the four classes apart by the menu's kind, which each subclass's
+// constructor passes down, so that it holds inside this class's constructor and destructor too.
 #include <memory>
 
 #include <vcl/Classes.h>
@@ -26,16 +26,18 @@
 
 class TXEVMenuItem;
 
+// Which of the four components a menu is.
+enum class TXEVMenuKind { MainMenu, PopupMenu, FormMenu, ApplicationMenu };
+
 class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   XEV_CLASS(TXEVMenu, vcl::TPopupMenu)
   static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
 
-  // Raises EDuplicateMainMenu for a main or form menu whose owner is not a windowed control,
-  // and for a second main menu on one owner; the platform's EInvalidCast for any other menu
-  // whose owner is neither a windowed control nor absent. A failed constructor leaves nothing
-  // behind (no hook, no shortcut hook, no items).
-  explicit TXEVMenu(vcl::TComponent* AOwner);
   ~TXEVMenu() override;
+
+  TXEVMenuKind Kind() const { return FKind; }
+  // A menu bar: the top-level items are the entries of the owner's bar.
+  bool IsMenuBar() const { return FKind == TXEVMenuKind::MainMenu; }
 
   // ---- Published properties ----
   const vcl::String& AboutMenus() const { return FAboutMenus; }
@@ -148,7 +150,20 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   void FontChange(vcl::TObject* Sender);
   void ImageListChange(vcl::TObject* Sender);
 
+ protected:
+  // Raises EDuplicateMainMenu for a main or form menu whose owner is not a windowed control,
+  // and for a second main menu on one owner; the platform's EInvalidCast for any other menu
+  // whose owner is neither a windowed control nor absent. A failed constructor leaves nothing
+  // behind (no hook, no shortcut hook, no items).
+  TXEVMenu(vcl::TComponent* AOwner, TXEVMenuKind Kind);
+
+  // A form or application menu shows its items in a window's system menu; Rebuild after that
+  // window was made anew. Nothing for a menu bar.
+  virtual void TakeSystemMenu(bool /*Rebuild*/) {}
+
  private:
+  // A main or form menu lives in its owner's window, which must be a windowed control.
+  bool LivesInOwnerWindow() const { return FKind == TXEVMenuKind::MainMenu || FKind == TXEVMenuKind::FormMenu; }
   void Construct();
   void ImportMainMenu(vcl::TMainMenu* Source);
   void ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source);
@@ -160,6 +175,7 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   bool OwnerIsWindowed() const;
   void SendMenuChanged(win::HWND Wnd);
 
+  const TXEVMenuKind FKind;
   bool FAutoPopup = true;
   TXEVMenuHookClass* FHook = nullptr;
   TXEVSelectType FSelectType = selNormal;

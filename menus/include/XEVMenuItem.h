@@ -252,10 +252,10 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   vcl::String FCaption;
   bool FChecked = false;
-  bool FEnabled = false;
+  bool FEnabled = true;
   bool FDefault = false;
   bool FRadioItem = false;
-  bool FVisible = false;
+  bool FVisible = true;
   bool FDivider = false;
   TXEVMenuBreak FBreak = mbNone;
   vcl::TShortCut FShortCut = 0;

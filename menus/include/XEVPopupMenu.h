@@ -11,7 +11,7 @@ class TXEVPopupMenu : public TXEVMenu {
   XEV_CLASS(TXEVPopupMenu, TXEVMenu)
   static void DescribeProperties(vcl::TPropertyListBuilder& Builder);
 
-  explicit TXEVPopupMenu(vcl::TComponent* AOwner);
+  explicit TXEVPopupMenu(vcl::TComponent* AOwner) : TXEVPopupMenu(AOwner, TXEVMenuKind::PopupMenu) {}
   ~TXEVPopupMenu() override;
 
   // The look (side bar, background) of the popup's top level. The component creates and frees
@@ -34,9 +34,12 @@ class TXEVPopupMenu : public TXEVMenu {
   // destroyed). Called by their constructors, and after the window was made anew, when the
   // menus below the root died with the old system menu: those are forgotten and the items, if
   // any, fill the new system menu. Does nothing for a plain popup menu and at design time.
-  void TakeSystemMenu(bool Rebuild);
+  void TakeSystemMenu(bool Rebuild) override;
 
  protected:
+  // For the form and application menus.
+  TXEVPopupMenu(vcl::TComponent* AOwner, TXEVMenuKind Kind);
+
   // The window whose system menu the root item shows; none for a plain popup menu.
   virtual win::HWND SystemMenuWindow() { return nullptr; }
 

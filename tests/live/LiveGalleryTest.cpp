@@ -10,6 +10,7 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -77,19 +78,49 @@ class XUser {
     xcb_flush(m_c);
   }
 
-  std::vector<std::uint32_t> Screenshot(xcb_window_t window) {
+  std::vector<std::uint32_t> Screenshot(xcb_window_t window, int width = kWidth, int height = kHeight) {
     std::vector<std::uint32_t> pixels;
-    auto* image = xcb_get_image_reply(
-        m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, kWidth, kHeight, ~0u), nullptr);
+    auto* image =
+        xcb_get_image_reply(m_c,
+                            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), ~0u),
+                            nullptr);
     if (!image) return pixels;
     const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
-    for (int i = 0; i < kWidth * kHeight; ++i) pixels.push_back(data[i] & 0xFFFFFF);  // the pad byte is undefined
+    for (int i = 0; i < width * height; ++i) pixels.push_back(data[i] & 0xFFFFFF);  // the pad byte is undefined
     std::free(image);
     return pixels;
   }
 
+  // What a window manager does when the user drags the window's border.
+  void Resize(xcb_window_t window, int width, int height) {
+    const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    xcb_configure_window(m_c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(m_c);
+  }
+
+  // What a window manager sends for the close button of the window's frame.
+  void Close(xcb_window_t window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = Atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(m_c);
+  }
+
  private:
   xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root; }
+  xcb_atom_t Atom(const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        m_c, xcb_intern_atom(m_c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+  }
   xcb_connection_t* m_c;
   xcb_key_symbols_t* m_symbols;
 };
@@ -177,6 +208,52 @@ TEST_F(LiveGallery, RealInputChoosesFromTheFileMenuAndTheWindowShowsTheHeadlessP
   std::size_t differing = 0;
   for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != expected[i];
   EXPECT_EQ(differing, 0u) << "pixels differ between the X window and the headless capture";
+}
+
+TEST_F(LiveGallery, ResizingTheWindowResizesTheDesktopAndClosingItEndsTheApplication) {
+  if (!std::getenv("XEV_LIVE_TEST") || !std::getenv("DISPLAY"))
+    GTEST_SKIP() << "needs XEV_LIVE_TEST=1 and an X display of its own (./x test runs it under xvfb-run)";
+  XUser user;
+  ASSERT_TRUE(user.Connected());
+  std::string error;
+  std::unique_ptr<live::X11Desktop> screen = live::X11Desktop::Open({}, &error);
+  ASSERT_TRUE(screen) << error;
+  screen->SetCloseTarget(app.MainForm->Handle());
+  bool closed = false;
+  app.MainForm->OnClose = [&](vcl::TObject*, vcl::TCloseAction&) { closed = true; };
+
+  constexpr int kWider = 800, kTaller = 600;
+  enum { kResize, kLookAtTheNewPart, kWaitForTheEnd } stage = kResize;
+  std::vector<std::uint32_t> shown;
+  WatchingHost host(*screen, [&] {
+    const SIZE size = xev::GetDesktopSize();
+    if (stage == kResize) {
+      user.Resize(screen->WindowId(), kWider, kTaller);
+      stage = kLookAtTheNewPart;
+    } else if (stage == kLookAtTheNewPart && size.cx == kWider && size.cy == kTaller) {
+      shown = user.Screenshot(screen->WindowId(), kWider, kTaller);
+      user.Close(screen->WindowId());
+      stage = kWaitForTheEnd;
+    }
+  });
+  const UINT_PTR limit = SetTimer(nullptr, 0, kTimeLimitMs, nullptr);
+  MSG msg;
+  int got = 0;
+  while ((got = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
+    if (msg.message == WM_TIMER && msg.wParam == limit) break;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  KillTimer(nullptr, limit);
+  EXPECT_EQ(got, 0) << "the application's loop ended with WM_QUIT; the last stage was " << stage;
+  EXPECT_TRUE(closed) << "the close button reached the main form as WM_CLOSE";
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(kWider) * kTaller);
+  // The part the desktop gained shows the desktop's background, put there by the present.
+  const std::uint32_t background = GetRValue(GetSysColor(COLOR_BACKGROUND)) << 16 |
+                                   GetGValue(GetSysColor(COLOR_BACKGROUND)) << 8 |
+                                   GetBValue(GetSysColor(COLOR_BACKGROUND));
+  EXPECT_EQ(shown[static_cast<std::size_t>(kTaller - 1) * kWider + (kWider - 1)], background);
+  EXPECT_EQ(shown[static_cast<std::size_t>(kTaller / 2) * kWider + (kWider - 10)], background);
 }
 
 }  // namespace

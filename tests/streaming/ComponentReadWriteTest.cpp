@@ -9,6 +9,7 @@
 #include <vcl/Menus.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "StreamHelpers.h"
@@ -220,34 +221,52 @@ TEST_F(ComponentStreaming, LoadingLastsUntilEverythingIsReadAndResolved) {
   EXPECT_FALSE(a->ComponentState().Contains(vcl::csReading));
 }
 
+// Unhandled, a problem names the component, the property and the byte its name starts at in the
+// binary form; the handler is told the problem alone and may ask for the same place.
 TEST_F(ComponentStreaming, WhatTheReaderDoesNotKnowIsAnErrorOrSkipped) {
   struct Case {
     const char* body;
-    const char* error;    // unhandled
-    const char* message;  // given to the handler
+    const char* property;
+    const char* message;
   } cases[] = {
-      {"    Bogus = 5\n", "Error reading S.Bogus: Property Bogus does not exist", "Property Bogus does not exist"},
-      {"    Label.Deep = 5\n", "Error reading S.Label.Deep: Property Label does not exist",
-       "Property Label does not exist"},
-      {"    Value = 'five'\n", "Error reading S.Value: Invalid property value", "Invalid property value"},
-      {"    Value = five\n", "Error reading S.Value: Invalid property value five", "Invalid property value five"},
-      {"    Buddy = Nowhere\n", "Error reading S.Buddy: Component Nowhere not found", "Component Nowhere not found"},
+      {"    Bogus = 5\n", "Bogus", "Property Bogus does not exist"},
+      {"    Label.Deep = 5\n", "Label.Deep", "Property Label does not exist"},
+      {"    Value = 'five'\n", "Value", "Invalid property value"},
+      {"    Value = five\n", "Value", "Invalid property value five"},
+      {"    Buddy = Nowhere\n", "Buddy", "Component Nowhere not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     const std::string text = std::string("object Root: TComponent\n  object S: TSpy\n    Label = 'before'\n") + c.body +
                              "    Value = 7\n  end\nend\n";
+    const std::string binary = TextToBinary(text);
+    const std::string name = std::string(1, static_cast<char>(std::strlen(c.property))) + c.property;
     try {
       vcl::TComponent root(nullptr);
       Read(text, &root);
       ADD_FAILURE() << "no error";
-    } catch (const vcl::EReadError& e) {
-      EXPECT_EQ(e.Message(), c.error);
+    } catch (const vcl::EFormReadError& e) {
+      EXPECT_EQ(e.Place().Component, "S");
+      EXPECT_EQ(e.Place().Property, c.property);
+      EXPECT_EQ(binary.substr(static_cast<std::size_t>(e.Place().Offset), name.size()), name);
+      EXPECT_EQ(e.Problem(), c.message);
+      EXPECT_EQ(e.Message(), "Error reading S." + std::string(c.property) + " at byte " +
+                                 std::to_string(e.Place().Offset) + ": " + c.message);
     }
     fErrors.clear();
     vcl::TComponent root(nullptr);
-    Read(text, &root, true);
+    std::vector<vcl::TReadPlace> places;
+    vcl::TMemoryStream stream = StreamOfText(binary);
+    vcl::TReader reader(stream);
+    reader.OnError = [&](vcl::TReader* Reader, const vcl::String& Message, bool& Handled) {
+      fErrors.push_back(Message);
+      places.push_back(Reader->ErrorPlace());
+      Handled = true;
+    };
+    reader.ReadRootComponent(&root);
     EXPECT_THAT(fErrors, ElementsAre(c.message));
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places[0].Property, c.property);
     auto* spy = vcl::As<TSpy>(root.FindComponent("S"));
     ASSERT_NE(spy, nullptr);
     EXPECT_EQ(spy->Value(), 7);  // reading went on after the skipped part
@@ -265,8 +284,10 @@ TEST_F(ComponentStreaming, AnUnknownClassIsAnErrorOrSkippedWithAllItHolds) {
   try {
     Read(text, &strict);
     ADD_FAILURE() << "no error";
-  } catch (const vcl::EClassNotFound& e) {
-    EXPECT_EQ(e.Message(), "Class TNoSuchClass not found");
+  } catch (const vcl::EFormReadError& e) {
+    EXPECT_EQ(e.Place().Component, "X");
+    EXPECT_EQ(e.Place().Property, "");
+    EXPECT_EQ(e.Problem(), "Class TNoSuchClass not found");
   }
   vcl::TComponent root(nullptr);
   Read(text, &root, true);
@@ -276,9 +297,48 @@ TEST_F(ComponentStreaming, AnUnknownClassIsAnErrorOrSkippedWithAllItHolds) {
   EXPECT_EQ(vcl::As<TSpy>(root.FindComponent("S"))->Value(), 7);
 }
 
+// A text form read through ReadComponentStream names its file and the line of the property; data
+// cut short inside a component's header or inside a skipped component names that component.
+TEST_F(ComponentStreaming, ErrorsNameTheFileTheComponentAndTheLine) {
+  const std::string text = "object Root: TComponent\n  object S: TSpy\n    Value = 1\n    Value = 'x'\n  end\nend\n";
+  try {
+    vcl::TComponent root(nullptr);
+    vcl::TMemoryStream stream = StreamOfText(text);
+    vcl::ReadComponentStream(stream, &root, "Unit1.dfm");
+    ADD_FAILURE() << "no error";
+  } catch (const vcl::EFormReadError& e) {
+    EXPECT_EQ(e.Message(), "Error reading S.Value at line 4 of Unit1.dfm: Invalid property value");
+  }
+  const std::string binary = TextToBinary(
+      "object Root: TComponent\n  object X: TNoSuchClass\n    Value = 1\n  end\n  object S: TSpy\n  end\nend\n");
+  struct Cut {
+    const char* after;  // the data ends right after this
+    const char* component;
+  } cuts[] = {{"TNoSuch", "Root"}, {"Value", "X"}, {"\x04TSpy\x01S", "S"}};
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(c.after);
+    const std::size_t end = binary.find(c.after) + std::strlen(c.after);
+    vcl::TMemoryStream stream = StreamOfText(binary.substr(0, end));
+    vcl::TReader reader(stream);
+    reader.SetFileName("cut.dfm");
+    reader.OnError = [](vcl::TReader*, const vcl::String&, bool& Handled) { Handled = true; };
+    vcl::TComponent root(nullptr);
+    try {
+      reader.ReadRootComponent(&root);
+      ADD_FAILURE() << "no error";
+    } catch (const vcl::EFormReadError& e) {
+      EXPECT_EQ(e.Place().Component, c.component);
+      EXPECT_EQ(e.Place().FileName, "cut.dfm");
+      EXPECT_GT(e.Place().Offset, 0);  // where the value that runs past the end starts
+      EXPECT_LE(e.Place().Offset, static_cast<vcl::Int64>(end));
+      EXPECT_EQ(e.Problem(), "Form data ends early");
+    }
+  }
+}
+
 TEST_F(ComponentStreaming, AFailedReadFreesWhatItCreated) {
   EXPECT_THROW(Read("object Root: TSpy\n  object A: TSpy\n    Bogus = 1\n  end\nend\n", nullptr), vcl::EReadError);
-  EXPECT_THROW(Read("object Root: TNoSuchRoot\nend\n", nullptr), vcl::EClassNotFound);
+  EXPECT_THROW(Read("object Root: TNoSuchRoot\nend\n", nullptr), vcl::EReadError);
 }
 
 TEST_F(ComponentStreaming, InheritedComponentsAreTheRootsOwn) {
@@ -306,8 +366,9 @@ TEST_F(ComponentStreaming, InheritedComponentsAreTheRootsOwn) {
   try {
     Read("inherited Root: TComponent\n  inherited Gone: TSpy\n  end\nend\n", &root);
     ADD_FAILURE() << "no error";
-  } catch (const vcl::EReadError& e) {
-    EXPECT_EQ(e.Message(), "Ancestor for 'Gone' not found");
+  } catch (const vcl::EFormReadError& e) {
+    EXPECT_EQ(e.Problem(), "Ancestor for 'Gone' not found");
+    EXPECT_EQ(e.Place().Component, "Gone");
   }
 }
 

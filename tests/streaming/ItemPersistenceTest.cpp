@@ -444,7 +444,7 @@ TEST_F(PackageCorpus, AnInheritedFormChangesAndExtendsItsAncestorsMenu) {
   }
 }
 // A picture's data that is no picture is a bad value: the error handler may skip it, and the item
-// reads on; unhandled it stops the reading with the picture's error.
+// reads on; unhandled it stops the reading with the picture's error, at the property's line.
 TEST_F(ItemPersistence, BadPictureDataIsABadValueThatCanBeSkipped) {
   for (const char* data : {"{050000000102}", "{050000000102030405}"}) {
     SCOPED_TRACE(data);
@@ -452,7 +452,15 @@ TEST_F(ItemPersistence, BadPictureDataIsABadValueThatCanBeSkipped) {
                              "    object File1: TXEVMenuItem\n      Caption = '&File'\n" +
                              "      SubMenuDetails.Background.Data = " + data + "\n      Divider = True\n" +
                              "    end\n  end\nend\n";
-    EXPECT_THROW(ReadForm(text), vcl::EInvalidGraphic);
+    try {
+      ReadForm(text);
+      ADD_FAILURE() << "no error";
+    } catch (const vcl::EFormReadError& e) {
+      EXPECT_EQ(e.Place().Component, "File1");
+      EXPECT_EQ(e.Place().Property, "SubMenuDetails.Background.Data");
+      EXPECT_EQ(e.Place().Line, 5);
+      EXPECT_THAT(e.Problem(), HasSubstr("valid"));
+    }
     TMenuForm* form = NewMenuForm();
     vcl::TMemoryStream binary = StreamOfText(TextToBinary(text));
     vcl::TReader reader(binary);
@@ -504,7 +512,7 @@ TEST_F(ItemPersistence, ATruncatedFormFileFailsCleanlyAndKeepsWhatTheFormHeld) {
       ADD_FAILURE() << "read to the end";
     } catch (const vcl::EReadError& e) {
       EXPECT_NE(e.Message().find(" at byte "), std::string::npos) << e.Message();
-      namedAProperty |= e.Message().rfind("Error reading Open1.AsBitmapItem.Bitmap.Data: ", 0) == 0;
+      namedAProperty |= e.Message().rfind("Error reading Open1.AsBitmapItem.Bitmap.Data at byte ", 0) == 0;
     }
     for (int i = 0; i < form->ComponentCount(); ++i)
       EXPECT_FALSE(form->Components(i)->ComponentState().Contains(vcl::csLoading)) << form->Components(i)->Name();

@@ -21,7 +21,7 @@ TEST(CommandLine, HelpAnswersAndUnknownOptionsAreRefused) {
       {XEV_DEMO, "-h", 0, "usage: xev-demo [OUTPUT-DIR]"},
       {XEV_DEMO, "--frobnicate", 2, "xev-demo: unknown option '--frobnicate'"},
       {XEV_DEMO, "one two", 2, "xev-demo: one output folder only, not also 'two'"},
-      {XEV_DEMO, "--live :1 :2", 2, "xev-demo: --live takes one DISPLAY at most"},
+      {XEV_DEMO, "--live builder :1 :2", 2, "xev-demo: --live takes one DISPLAY at most"},
       {XEV_HELLO, "--help", 0, "usage: hello [OUTPUT-DIR]"},
       {XEV_HELLO, "-x", 2, "hello: unknown option '-x'"},
       {XEV_HELLO, "one two", 2, "hello: one output folder only"},

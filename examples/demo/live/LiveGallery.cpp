@@ -4,8 +4,12 @@
 #include <vcl/Packages.h>
 #include <win/Desktop.h>
 
+#include <functional>
 #include <iostream>
 
+#include <XEVKMenusDsgn.h>
+
+#include "BuilderScene.h"
 #include "GalleryApp.h"
 
 namespace {
@@ -14,29 +18,21 @@ namespace {
 // no task bar to click.
 constexpr win::UINT kOpenApplicationMenu = win::WM_APP + 1;
 
-}  // namespace
-
-int RunLiveGallery(const std::string& display) {
-  vcl::InitializePackages();
+std::unique_ptr<win::live::X11Desktop> OpenScreen(const std::string& display, const std::string& title) {
   win::xev::SetDesktopSize(640, 480);
   win::live::LiveOptions options;
   options.display = display;
-  options.title = "XEV Menus gallery";
+  options.title = title;
   std::string error;
   std::unique_ptr<win::live::X11Desktop> screen = win::live::X11Desktop::Open(options, &error);
-  if (!screen) {
-    std::cerr << "xev-demo --live: " << error << "\n";
-    return 1;
-  }
-  TGalleryApp app = BuildGalleryApp();
-  // The popups of the gallery's scenes, on right clicks.
-  app.MainForm->SetPopupMenu(app.GradientPopup);
-  app.Child->SetPopupMenu(app.PicturePopup);
-  screen->SetCloseTarget(app.MainForm->Handle());
-  screen->SetBareDesktopMessage(kOpenApplicationMenu);
+  if (!screen) std::cerr << "xev-demo --live: " << error << "\n";
+  return screen;
+}
 
+// The application's loop, while `running` says so and the display lasts.
+void Run(const std::function<bool()>& running) {
   win::MSG msg;
-  while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (running() && win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
     if (!msg.hwnd && msg.message == kOpenApplicationMenu) {
       win::xev::OpenTaskbarMenu(vcl::Application->Handle());
       continue;
@@ -44,6 +40,32 @@ int RunLiveGallery(const std::string& display) {
     win::TranslateMessage(&msg);
     win::DispatchMessageA(&msg);
   }
+}
+
+}  // namespace
+
+int RunLiveGallery(const std::string& display) {
+  vcl::InitializePackages();
+  std::unique_ptr<win::live::X11Desktop> screen = OpenScreen(display, "XEV Menus gallery");
+  if (!screen) return 1;
+  TGalleryApp app = BuildGalleryApp();
+  // The popups of the gallery's scenes, on right clicks.
+  app.MainForm->SetPopupMenu(app.GradientPopup);
+  app.Child->SetPopupMenu(app.PicturePopup);
+  screen->SetCloseTarget(app.MainForm->Handle());
+  screen->SetBareDesktopMessage(kOpenApplicationMenu);
+  // Closing the main form terminates the application: its WM_QUIT ends the loop.
+  Run([] { return true; });
   FreeGalleryApp(app);
+  return 0;
+}
+
+int RunLiveBuilder(const std::string& display) {
+  std::unique_ptr<win::live::X11Desktop> screen = OpenScreen(display, "XEV Menus builder");
+  if (!screen) return 1;
+  designer::TDesignSession session;
+  OpenBuilderScene(session);
+  screen->SetCloseTarget(XEVMenuBuilder->Handle());
+  Run([] { return XEVMenuBuilder != nullptr; });
   return 0;
 }

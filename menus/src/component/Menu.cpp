@@ -1,20 +1,20 @@
 // Construction and destruction of a menu component.
-#include <XEVFormMenu.h>
 #include <XEVKMhkClass.h>
 #include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
 #include <XEVMenuConst.h>
 #include <XEVMenuErrors.h>
 #include <XEVMenuItem.h>
-#include <XEVPopupMenu.h>
 
 #include <XEVMenuShortCuts.h>
 #include <win/WinMenu.h>
 
+#include "item/MenuError.h"
+
 // The platform's constructor runs first in C++; everything of this class follows in Construct.
 // A failure there runs the same clean-up as the destructor, so that a component whose
 // constructor failed leaves no hook, shortcut hook or item behind.
-TXEVMenu::TXEVMenu(vcl::TComponent* AOwner) : vcl::TPopupMenu(AOwner) {
+TXEVMenu::TXEVMenu(vcl::TComponent* AOwner, TXEVMenuKind Kind) : vcl::TPopupMenu(AOwner), FKind(Kind) {
   try {
     Construct();
   } catch (...) {
@@ -33,9 +33,8 @@ void TXEVMenu::Construct() {
   FItems->OnChange = TXEVMenuChangeEvent(this, &TXEVMenu::MenuChanged);
   FItems->SetMenu(this);
 
-  const bool mainMenu = vcl::Is<TXEVMainMenu>(this);
   bool duplicate = false;
-  if (mainMenu && OwnerIsWindowed()) {
+  if (IsMenuBar() && OwnerIsWindowed()) {
     for (int i = 0; i < Owner()->ComponentCount(); ++i) {
       vcl::TComponent* component = Owner()->Components(i);
       if (auto* platformMenu = dynamic_cast<vcl::TMainMenu*>(component)) {
@@ -53,18 +52,18 @@ void TXEVMenu::Construct() {
   if (FImages) FImages->RegisterChanges(FImageChangeLink.get());
   CreateFonts();
 
-  if ((mainMenu || vcl::Is<TXEVFormMenu>(this)) && !OwnerIsWindowed())
+  if (LivesInOwnerWindow() && !OwnerIsWindowed())
     throw EDuplicateMainMenu(ClassName() + vcl::LoadResString(&SNeedsWinControl));
 
   SetWindowHandle(GetWindowHandle());
-  if (!MenuHookList) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
-  FHook = MenuHookList->Add(this, Owner(), mainMenu || vcl::Is<TXEVFormMenu>(this));
+  if (!MenuHookList) RaisePackageNotLoaded();
+  FHook = MenuHookList->Add(this, Owner(), LivesInOwnerWindow());
   FHook->OnReloadMenuHook = vcl::TNotifyEvent(this, &TXEVMenu::ReloadHook);
   FHook->BeforeReload = vcl::TNotifyEvent(this, &TXEVMenu::BeforeReloadHook);
   FHook->BeforeMessage = TXEVMenuHookMsg(this, &TXEVMenu::WndProc);
 
   if (duplicate) throw EDuplicateMainMenu(vcl::LoadResString(&SDuplicateMainMenu));
-  if (!vcl::Is<TXEVPopupMenu>(this)) SetMenu();
+  if (IsMenuBar()) SetMenu();
   SetOwnerDrawAll();
   if (!ComponentState().Contains(vcl::csDesigning)) JoinShortCutHook();
 }

@@ -24,7 +24,7 @@ void CollectMenus(const TXEVMenuItem* Item, std::vector<win::HMENU>& Menus) {
 // not take along a submenu that is not of this tree (the children of a merged menu).
 void TXEVMenu::Loaded() {
   inherited::Loaded();
-  if (vcl::Is<TXEVMainMenu>(this)) {
+  if (IsMenuBar()) {
     std::vector<win::HMENU> built;
     CollectMenus(FItems, built);
     BeforeReloadHook(FHook);

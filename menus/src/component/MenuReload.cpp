@@ -1,10 +1,8 @@
 // The two reload steps of a menu component, run by its hook after the menu's window was made
 // anew: the native menu bar and system menu of the old window died with it.
-#include <XEVFormMenu.h>
-#include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
-#include <XEVPopupMenu.h>
+#include <vcl/Controls.h>
 #include <win/WinMenu.h>
 
 namespace {
@@ -17,19 +15,15 @@ void ForgetSubMenus(TXEVMenuItem* Root) {
 void TXEVMenu::BeforeReloadHook(vcl::TObject*) {
   if (ComponentState().Contains(vcl::csDestroying)) return;
   auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
-  if (vcl::Is<TXEVMainMenu>(this)) {
-    ForgetSubMenus(FItems);
-    if (control) FWindowHandle = control->Handle();
-  } else if (vcl::Is<TXEVFormMenu>(this)) {
-    if (control) FWindowHandle = control->Handle();
-  }
+  if (IsMenuBar()) ForgetSubMenus(FItems);
+  if (LivesInOwnerWindow() && control) FWindowHandle = control->Handle();
 }
 
 // A popup-style root holds the old window's system menu or a popup of its own; either is let go
 // here, and the next request builds a new native menu from the items.
 void TXEVMenu::ReloadHook(vcl::TObject*) {
   if (!ComponentState().Contains(vcl::csDestroying)) {
-    if (vcl::Is<TXEVMainMenu>(this)) {
+    if (IsMenuBar()) {
       FItems->SetHandle(nullptr);
       if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner())) win::SetMenu(control->Handle(), GetHandle());
     } else {
@@ -37,7 +31,7 @@ void TXEVMenu::ReloadHook(vcl::TObject*) {
       win::DestroyMenu(FItems->Handle());
       FItems->SetHandle(nullptr);
       // A form or application menu keeps showing its items in the new window's system menu.
-      if (auto* popup = dynamic_cast<TXEVPopupMenu*>(this)) popup->TakeSystemMenu(true);
+      TakeSystemMenu(true);
     }
   }
   SendMenuChanged(FWindowHandle);

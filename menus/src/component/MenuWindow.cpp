@@ -1,7 +1,5 @@
 // The tie of a menu component to its window: finding it, attaching the menu bar, and the menu
 // image by which a menu bar is redrawn only when its top level changed.
-#include <XEVFormMenu.h>
-#include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
 #include <vcl/Forms.h>
 #include <win/WinMenu.h>
@@ -16,13 +14,13 @@ win::HWND TXEVMenu::GetWindowHandle() {
     return nullptr;
   }
   FWindowHandle = control->Handle();
-  if (vcl::Is<TXEVMainMenu>(this)) {
+  if (IsMenuBar()) {
     // An MDI child's bar is shown in the frame, so the frame receives its messages.
     auto* form = dynamic_cast<vcl::TForm*>(control);
     if (form && form->FormStyle() == vcl::fsMDIChild && !ComponentState().Contains(vcl::csDesigning) &&
         vcl::Application && vcl::Application->MainForm())
       FWindowHandle = vcl::Application->MainForm()->Handle();
-  } else if (!vcl::Is<TXEVFormMenu>(this)) {
+  } else if (FKind != TXEVMenuKind::FormMenu) {
     FWindowHandle = vcl::Application ? vcl::Application->Handle() : nullptr;
   }
   return FWindowHandle;

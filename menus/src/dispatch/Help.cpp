@@ -1,7 +1,6 @@
 // Help on menu entries: resolving an entry's help context and asking the application for it.
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
-#include <XEVPopupMenu.h>
 #include <vcl/Forms.h>
 #include <win/WinUser.h>
 
@@ -11,7 +10,7 @@
 // menu's, kept on the root item, even when that is 0.
 vcl::THelpContext TXEVMenu::GetHelpContext(win::UINT_PTR Value, bool ByCommand) {
   const TXEVFindItemKind kind = ByCommand ? fkCommand : fkHandle;
-  if (kind == fkHandle && vcl::Is<TXEVPopupMenu>(this) && Value == reinterpret_cast<win::UINT_PTR>(GetHandle()))
+  if (kind == fkHandle && !IsMenuBar() && Value == reinterpret_cast<win::UINT_PTR>(GetHandle()))
     return Items()->HelpContext();
   TXEVMenuItem* item = FindItem(Value, kind);
   while (item && item->HelpContext() == 0) item = item->Parent();

@@ -9,8 +9,6 @@ TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
   FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(this, this);
   FOwnSubMenuDetails->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
   FSubMenuDetails = FOwnSubMenuDetails.get();
-  FEnabled = true;
-  FVisible = true;
   FCommand = NewCommandId();
 }
 

@@ -1,5 +1,4 @@
 // Popping a menu up at a screen point, and the root item's click.
-#include <XEVMainMenu.h>
 #include <XEVMenuBase.h>
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
@@ -21,7 +20,7 @@ void TXEVMenu::DoPopup(vcl::TObject* Sender) {
 void TXEVMenu::Popup(int X, int Y) {
   DoPopup(this);
   const win::UINT flags = kAlignmentFlags[FPopupAlignment] | win::TPM_RIGHTBUTTON;
-  if (!vcl::Is<TXEVMainMenu>(this)) {
+  if (!IsMenuBar()) {
     win::TrackPopupMenu(FItems->Handle(), flags, X, Y, 0, FWindowHandle, nullptr);
     return;
   }

@@ -12,7 +12,7 @@ void TXEVPopupMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   B.Property("HelpContext", &T::HelpContext, &T::SetHelpContext).Default(0);
 }
 
-TXEVPopupMenu::TXEVPopupMenu(vcl::TComponent* AOwner) : TXEVMenu(AOwner) {
+TXEVPopupMenu::TXEVPopupMenu(vcl::TComponent* AOwner, TXEVMenuKind Kind) : TXEVMenu(AOwner, Kind) {
   FSavedSubMenuDetails = Items()->SubMenuDetails();
   FOwnPopupDetails = std::make_unique<TXEVSubMenu>(this, Items());
   FPopupDetails = FOwnPopupDetails.get();

@@ -4,6 +4,7 @@
 #include <win/WinMenu.h>
 #include <win/WinUser.h>
 
+#include "item/MenuError.h"
 #include "render/ItemPaint.h"
 #include "render/SideBarSettings.h"
 
@@ -89,7 +90,7 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   if (!request) throw vcl::EInvalidOperation("WM_DRAWITEM without a DRAWITEMSTRUCT");
   TItemPaint paint;
   paint.Menu = GetXEVMenu();
-  if (!paint.Menu) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a menu");
+  if (!paint.Menu) RaiseNotInMenu(Name());
   paint.Item = this;
   paint.Submenu = FParent->SubMenuDetails();
   paint.R = request->rcItem;
@@ -108,7 +109,7 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   if (!win::IntersectRect(&r, &paint.R, &shown)) return;
   vcl::TBitmap item;
   const win::HBITMAP handle = win::CreateCompatibleBitmap(request->hDC, r.Width(), r.Height());
-  if (!handle) throw vcl::EOutOfResources("Out of system resources");
+  if (!handle) vcl::OutOfResources();
   item.SetHandle(handle);
   paint.Canvas = item.Canvas();
   win::SetViewportOrgEx(paint.Canvas->Handle(), -r.left, -r.top, nullptr);

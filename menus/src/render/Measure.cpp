@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "item/MenuError.h"
 #include "render/SideBarSettings.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class TScreenCanvas {
  public:
   TScreenCanvas() : FDC(win::GetDC(nullptr)) {
-    if (!FDC) throw vcl::EOutOfResources("Out of system resources");
+    if (!FDC) vcl::OutOfResources();
     FCanvas.SetHandle(FDC);
   }
   ~TScreenCanvas() {
@@ -65,7 +66,7 @@ void TXEVMenuItem::MeasureMenuItem(vcl::TWMMeasureItem& Message) {
   win::MEASUREITEMSTRUCT* measure = Message.MeasureItemStruct();
   if (!measure) throw vcl::EInvalidOperation("WM_MEASUREITEM without a MEASUREITEMSTRUCT");
   const TXEVMenu* menu = GetXEVMenu();
-  if (!menu) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a menu");
+  if (!menu) RaiseNotInMenu(Name());
 
   TScreenCanvas screen;
   vcl::TCanvas& canvas = screen.Canvas();

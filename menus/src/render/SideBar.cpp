@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "item/MenuError.h"
 #include "render/SideBarSettings.h"
 
 namespace {
@@ -19,7 +20,7 @@ win::HFONT CreateBarFont(win::LOGFONTA& Font, const char* FaceName) {
   // A longer name is cut to what LOGFONT holds.
   std::strncpy(Font.lfFaceName, FaceName, win::LF_FACESIZE - 1);
   const win::HFONT font = win::CreateFontIndirectA(&Font);
-  if (!font) throw vcl::EOutOfResources("Out of system resources");
+  if (!font) vcl::OutOfResources();
   return font;
 }
 
@@ -82,9 +83,9 @@ void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
   try {
     const TXEVSubMenu* submenu = FParent->SubMenuDetails();
     const int width = DrawnBarWidth(submenu);
-    if (!BarBitmap) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
+    if (!BarBitmap) RaisePackageNotLoaded();
     const TXEVMenu* menu = GetXEVMenu();
-    if (!menu) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a menu");
+    if (!menu) RaiseNotInMenu(Name());
     // A bar of the right submenu but of another size was rendered before the entries were
     // measured anew (entries added, hidden or renamed): it is rendered again as well.
     const int height = FParent->GetSubSize().y;

@@ -16,7 +16,7 @@ vcl::TBitmap* BarBitmap = nullptr;
 TXEVMenuItem* BarBitmapOwner = nullptr;
 
 vcl::Word NewCommandId() {
-  if (!CommandIdPool) throw vcl::EInvalidOperation("The package XEVMenusC40 is not loaded");
+  if (!CommandIdPool) RaisePackageNotLoaded();
   const int id = CommandIdPool->OpenBit();
   if (id > std::numeric_limits<vcl::Word>::max()) RaiseMenuError(SOutOfResources);
   CommandIdPool->SetBits(id, true);

@@ -124,6 +124,9 @@ EventOutcome EventInput::Translate(const std::vector<xcb_generic_event_t*>& even
       case XCB_FOCUS_OUT:
         if (reinterpret_cast<const xcb_focus_out_event_t*>(e)->mode != XCB_NOTIFY_MODE_GRAB) ReleaseEverything();
         break;
+      case XCB_DESTROY_NOTIFY:
+        outcome.destroyed = true;
+        break;
       case XCB_EXPOSE:
         outcome.exposed = true;
         break;

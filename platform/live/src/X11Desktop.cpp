@@ -121,7 +121,7 @@ X11Desktop::X11Desktop(std::unique_ptr<Connection> connection, const LiveOptions
 
 X11Desktop::~X11Desktop() {
   if (xev::GetDesktopHost() == this) xev::SetDesktopHost(nullptr);
-  xcb_destroy_window(m_x->c, m_window);
+  if (!m_gone) xcb_destroy_window(m_x->c, m_window);
   xcb_flush(m_x->c);
 }
 
@@ -170,6 +170,7 @@ bool X11Desktop::TakeEvents() {
     m_exposed = true;
   }
   if (outcome.exposed) m_exposed = true;
+  if (outcome.destroyed) m_gone = true;
   if (outcome.bareDesktop && m_bareDesktopMessage) PostThreadMessageA(GetCurrentThreadId(), m_bareDesktopMessage, 0, 0);
   if (outcome.close) {
     if (IsWindow(m_closeTarget))
@@ -181,7 +182,7 @@ bool X11Desktop::TakeEvents() {
 }
 
 bool X11Desktop::WaitIdle(DWORD timeoutMs) {
-  if (xcb_connection_has_error(m_x->c)) return false;
+  if (m_gone || xcb_connection_has_error(m_x->c)) return false;
   Present();
   if (TakeEvents()) return true;
   xcb_flush(m_x->c);
@@ -189,7 +190,7 @@ bool X11Desktop::WaitIdle(DWORD timeoutMs) {
   const int timeout = timeoutMs == xev::kWaitForever ? -1 : static_cast<int>(std::min<DWORD>(timeoutMs, INT_MAX));
   if (poll(&fd, 1, timeout) < 0 && errno != EINTR) return false;
   TakeEvents();
-  return !xcb_connection_has_error(m_x->c);
+  return !m_gone && !xcb_connection_has_error(m_x->c);
 }
 
 }  // namespace win::live

@@ -8,7 +8,9 @@
 // next timer without spinning, time is real, and X events enter the desktop's input path
 // as the scripted input does (buttons, wheel, motion compressed to its last position, keys
 // through a US-layout key map plus the Latin-1 text of keys without a virtual key, focus).
-// The window manager's close button posts WM_CLOSE to the close target.
+// The window manager's close button posts WM_CLOSE to the close target; when the X window is
+// destroyed from outside or the server goes away, the waits end as in the headless desktop
+// (GetMessageA returns 0).
 #include <win/DesktopHost.h>
 #include <win/WinUser.h>
 
@@ -74,6 +76,7 @@ class X11Desktop : public xev::DesktopHost {
   HWND m_closeTarget = nullptr;
   UINT m_bareDesktopMessage = 0;
   HCURSOR m_shownCursor = nullptr;
+  bool m_gone = false;    // the X window was destroyed, or the connection broke: nothing will come
   bool m_exposed = true;  // the X window lost its pixels: the next present puts all
   PresentStats m_stats;
   std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();

@@ -10,15 +10,16 @@
 // calls Loaded on every component read, in the order they were read (parents before children).
 //
 // Reading problems are reported through TReader::OnError first: a handler that sets Handled lets
-// the reader skip the offending value (an unknown property, a value of the wrong kind, a reference
-// that names nothing) or the offending component with all it holds (a class that is not
-// registered), and go on. Unhandled, they raise EReadError ("Error reading Menu1.Foo: Property Foo
-// does not exist") or EClassNotFound ("Class TFoo not found"); a value a setter refuses raises
-// the setter's exception. Damaged data (truncated, unknown value types, absurd lengths) always
-// raises EReadError with the byte offset, and with the value it was met in ("Error reading
-// Menu1.Foo: Form data ends early at byte 40 ..."); text that does not parse raises EParserError
-// with the line.
+// the reader skip the offending value (an unknown property, a value of the wrong kind, a value a
+// setter refuses, a reference that names nothing) or the offending component with all it holds (a
+// class that is not registered), and go on; TReader::ErrorPlace tells the handler where the
+// problem is. Unhandled problems, and damaged data (truncated, unknown value types, absurd
+// lengths), which cannot be skipped, raise EFormReadError naming the file, the component, the
+// property and the position: "Error reading Menu1.Foo at byte 40 of Unit1.dfm: Property Foo does
+// not exist" (at the line of the text form when the binary form was converted from text). Text
+// that does not parse raises EParserError with the line.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <vcl/Classes.h>
@@ -64,6 +65,44 @@ enum TValueType : Byte {
 enum TFilerFlag { ffInherited, ffChildPos, ffInline };
 using TFilerFlags = TSet<TFilerFlag>;
 
+// Where a reading problem was met: the component (its name, or its class when it has none) and
+// the property path below it (empty for a problem of the component itself), the byte offset in
+// the binary form and, for a form converted from text, the text's line (0 otherwise).
+struct TReadPlace {
+  String FileName;
+  String Component;
+  String Property;
+  Int64 Offset = 0;
+  int Line = 0;
+
+  // "Menu1.Foo at line 12 of Unit1.dfm", "Menu1 at byte 40".
+  String ToString() const;
+};
+
+class EFormReadError : public EReadError {
+ public:
+  EFormReadError(TReadPlace Place, String Problem);
+  const TReadPlace& Place() const { return FPlace; }
+  // What is wrong, without the place.
+  const String& Problem() const { return FProblem; }
+
+ private:
+  TReadPlace FPlace;
+  String FProblem;
+};
+
+// The text lines that a binary form converted from text came from: for each component header and
+// property, its byte offset in the binary form and its line, in increasing order of offset.
+class TFormLineMap {
+ public:
+  void Add(Int64 Offset, int Line) { FEntries.emplace_back(Offset, Line); }
+  // The line of the last entry at or before Offset; 0 when there is none.
+  int LineOf(Int64 Offset) const;
+
+ private:
+  std::vector<std::pair<Int64, int>> FEntries;
+};
+
 using TReaderProc = TClosure<void(TReader* Reader)>;
 using TWriterProc = TClosure<void(TWriter* Writer)>;
 using TStreamProc = TClosure<void(TStream& Stream)>;
@@ -102,7 +141,8 @@ class TFiler : public TObject {
 
 // Handled = true lets the reader skip what Message is about.
 using TReaderError = TClosure<void(TReader* Reader, const String& Message, bool& Handled)>;
-// May supply the handler of MethodName (Error = false) when the root publishes none of that name.
+// May supply the handler of MethodName (Error = false) when the root publishes none of that name;
+// Error = false with no Method leaves the event unassigned (a form read without its code).
 using TFindMethodEvent = TClosure<void(TReader* Reader, const String& MethodName, TMethod& Method, bool& Error)>;
 // May supply the class of a component whose class name is not registered.
 using TFindComponentClassEvent =
@@ -135,6 +175,13 @@ class TReader : public TFiler {
   void SetParent(TComponent* Value) { FParent = Value; }
   // The name of the property being read, without the path of nested objects.
   const String& PropName() const { return FPropName; }
+  // Named in the places of problems.
+  const String& FileName() const { return FFileName; }
+  void SetFileName(const String& Value) { FFileName = Value; }
+  // The lines of the text the stream was converted from; not owned, may be null.
+  void SetLineMap(const TFormLineMap* Value) { FLineMap = Value; }
+  // Where the problem last offered to OnError or raised was met.
+  const TReadPlace& ErrorPlace() const { return FErrorPlace; }
 
   // ---- Values ----
   // Accepts "TPF0", after a resource header when the stream starts with one.
@@ -181,7 +228,7 @@ class TReader : public TFiler {
   class TNesting;
   TComponentClass FindComponentClass(const String& ClassName);
   void ReadData(TComponent* Instance);
-  void ReadProperty(TPersistent* Instance, TComponent* Component);
+  void ReadProperty(TPersistent* Instance);
   void ReadPropValue(TPersistent* Instance, const TPropInfo* Info);
   void SkipComponent(bool SkipHeader);
   void FixupReferences();
@@ -191,12 +238,22 @@ class TReader : public TFiler {
   void ForgetLoaded(std::size_t From);
   void SetRootName(TComponent* ARoot, const String& Name);
   [[noreturn]] void Corrupt(const String& What);
+  // Records the place of Problem, met at Offset in the current component and property.
+  void Place(Int64 Offset);
+  // Offers Problem to OnError at its place; true when handled.
+  bool Offer(const String& Problem, Int64 Offset);
+  [[noreturn]] void Raise(const String& Problem, Int64 Offset);
   Int64 Remaining();
 
   TComponent* FOwner = nullptr;
   TComponent* FParent = nullptr;
   String FPropName;
-  String FWhere;  // the component and property path being read, for messages
+  String FFileName;
+  const TFormLineMap* FLineMap = nullptr;
+  String FComponentPlace;  // the component and property path being read, for the places of problems
+  String FPropertyPlace;
+  Int64 FPropertyStart = 0;
+  TReadPlace FErrorPlace;
   bool FPropFound = false;
   int FDepth = 0;
   std::vector<TComponent*> FLoaded;
@@ -269,6 +326,8 @@ TStreamOriginalFormat TestStreamFormat(TStream& Stream);
 // Binary (with or without resource header) to text, and text to binary without header.
 void ObjectBinaryToText(TStream& Input, TStream& Output);
 void ObjectTextToBinary(TStream& Input, TStream& Output);
+// The same, recording in Lines where each component header and property came from.
+void ObjectTextToBinary(TStream& Input, TStream& Output, TFormLineMap& Lines);
 // With the resource header of a .dfm resource: named after the root's class in upper case.
 void ObjectResourceToText(TStream& Input, TStream& Output);
 void ObjectTextToResource(TStream& Input, TStream& Output);
@@ -287,8 +346,8 @@ void WriteResourceHeader(TStream& Stream, const TFormResourceHeader& Header);
 // ---- Components from and to form files ----
 
 // Reads a form file in any of its forms (text, binary, resource) into Instance, or into a new
-// component of the file's root class when Instance is null.
-TComponent* ReadComponentStream(TStream& Stream, TComponent* Instance);
+// component of the file's root class when Instance is null. FileName is named in errors.
+TComponent* ReadComponentStream(TStream& Stream, TComponent* Instance, const String& FileName = String());
 TComponent* ReadComponentResFile(const String& FileName, TComponent* Instance);
 // Writes the binary form behind a resource header, as .dfm resources are stored.
 void WriteComponentResFile(const String& FileName, TComponent* Instance);

@@ -106,6 +106,12 @@ using TFontStyles = TSet<TFontStyle>;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 XEV_ENUM_TYPEINFO(TFontPitch, fpDefault, fpVariable, fpFixed)
 using TFontCharset = Byte;
+// The published type of a font's Charset: form files show the character set names
+// ("DEFAULT_CHARSET", "RUSSIAN_CHARSET") through it, and a number for a set without a name.
+const TTypeInfo* TFontCharsetTypeInfo();
+bool CharsetToIdent(TFontCharset Charset, String& Ident);
+// In any letter case; false for an unknown name.
+bool IdentToCharset(const String& Ident, TFontCharset& Charset);
 
 class TFont : public TGraphicsObject {
   XEV_CLASS(TFont, TGraphicsObject)

@@ -1,7 +1,8 @@
 #pragma once
 // Image lists: rows of same-sized images, each with a mask, drawn transparently by index.
 //
-// Each image keeps its picture and a monochrome mask whose set (white) pixels are transparent;
+// A form file stores the pictures as the list's "Bitmap" data (ImageListData.cpp describes its
+// layout). Each image keeps its picture and a monochrome mask whose set (white) pixels are transparent;
 // the picture is black under the mask, so that drawing is the mask ANDed onto the target and the
 // picture ORed over it, as Windows image lists draw. Disabled drawing embosses the image's shape
 // (its opaque pixels that are not white) in the highlight colour one pixel right and down, then in
@@ -82,8 +83,14 @@ class TCustomImageList : public TComponent {
  protected:
   // Fires OnChange and every registered link.
   virtual void Change();
+  // The pictures as the form file's "Bitmap" data, in the class library's stored form.
+  void DefineProperties(TFiler* Filer) override;
+  // Raises EInvalidGraphic for data that is not an image list's, leaving the list as it was.
+  void ReadData(TStream& Stream);
+  void WriteData(TStream& Stream);
 
  private:
+  void ReadPortableData(const std::vector<Byte>& Data);
   struct TImage {
     std::unique_ptr<TBitmap> Picture;
     std::unique_ptr<TBitmap> Mask;

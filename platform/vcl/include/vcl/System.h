@@ -57,4 +57,7 @@ XEV_DECLARE_EXCEPTION(EReadError, EFilerError);
 XEV_DECLARE_EXCEPTION(EWriteError, EFilerError);
 XEV_DECLARE_EXCEPTION(EClassNotFound, EFilerError);
 
+// Raises EOutOfResources "Out of system resources": a system object could not be made.
+[[noreturn]] void OutOfResources();
+
 }  // namespace vcl

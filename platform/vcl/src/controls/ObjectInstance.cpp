@@ -32,7 +32,7 @@ win::WNDPROC MakeObjectInstance(const TWndMethod& Method) {
   if (!Method) throw EInvalidOperation("Cannot make a window procedure of an empty method");
   auto method = std::make_unique<TWndMethod>(Method);
   win::WNDPROC proc = win::xev::AllocateProcThunk(method.get(), &CallMethod);
-  if (!proc) throw EOutOfResources("Out of system resources");
+  if (!proc) OutOfResources();
   Instances()[proc] = std::move(method);
   return proc;
 }

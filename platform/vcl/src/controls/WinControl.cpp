@@ -140,7 +140,15 @@ void TWinControl::GetChildren(TGetChildProc Proc, TComponent* Root) {
 }
 
 void TWinControl::SetChildOrder(TComponent* Child, int Order) {
-  auto* control = As<TControl>(Child);
+  if (!Is<TControl>(Child)) {
+    // The components that are not controls come after the controls GetChildren lists.
+    TComponent* root = Child ? Child->Owner() : nullptr;
+    int listed = static_cast<int>(
+        std::count_if(FControls.begin(), FControls.end(), [root](TControl* c) { return c->Owner() == root; }));
+    if (root) root->TComponent::SetChildOrder(Child, Order - listed);
+    return;
+  }
+  auto* control = static_cast<TControl*>(Child);
   auto it = std::find(FControls.begin(), FControls.end(), control);
   if (it == FControls.end()) return;
   FControls.erase(it);

@@ -200,6 +200,23 @@ void TComponent::GetChildren(TGetChildProc, TComponent*) {}
 bool TComponent::HasParent() const { return false; }
 TComponent* TComponent::GetParentComponent() const { return nullptr; }
 void TComponent::SetParentComponent(TComponent*) {}
-void TComponent::SetChildOrder(TComponent*, int) {}
+// A component that no other component holds is written after its owner's children; Order counts
+// among those, so the child moves among its owner's components.
+void TComponent::SetChildOrder(TComponent* Child, int Order) {
+  if (!Child || Child->FOwner != this || Child->HasParent()) return;
+  auto& list = FComponents;
+  list.erase(std::find(list.begin(), list.end(), Child));
+  auto at = list.end();
+  int seen = 0;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if ((*it)->HasParent()) continue;
+    at = std::next(it);  // after the last one, for an order past the end
+    if (seen++ == std::max(Order, 0)) {
+      at = it;
+      break;
+    }
+  }
+  list.insert(at, Child);
+}
 
 }  // namespace vcl

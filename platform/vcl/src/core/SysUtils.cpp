@@ -168,4 +168,6 @@ String GetLongHint(std::string_view Hint) {
   return String(bar == std::string_view::npos ? Hint : Hint.substr(bar + 1));
 }
 
+void OutOfResources() { throw EOutOfResources("Out of system resources"); }
+
 }  // namespace vcl

@@ -6,6 +6,7 @@
 #include <vcl/ComCtrls.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
+#include <vcl/ImgList.h>
 #include <vcl/Menus.h>
 #include <vcl/StdCtrls.h>
 
@@ -21,14 +22,20 @@ std::vector<TPackageInfo> Vcl40Packages() {
            // Components that a form file may hold whatever the application links.
            {"Classes", [] { RegisterClasses({TComponent::ClassInfo()}); }, {}},
            {"Menus",
-            [] { RegisterClasses({TMenuItem::ClassInfo(), TMainMenu::ClassInfo(), TPopupMenu::ClassInfo()}); },
+            [] {
+              RegisterClasses({TMenuItem::ClassInfo(), TMainMenu::ClassInfo(), TPopupMenu::ClassInfo()});
+            },
             {}},
-           {"ActnList", [] { RegisterClasses({TAction::ClassInfo(), TActionList::ClassInfo()}); }, {}},
+           {"ActnList",
+            [] {
+              RegisterClasses({TAction::ClassInfo(), TActionList::ClassInfo()});
+            },
+            {}},
            {"Forms",
             [] {
-              RegisterClasses({TForm::ClassInfo(), TDataModule::ClassInfo(), TPanel::ClassInfo(),
-                               TLabel::ClassInfo(), TBevel::ClassInfo(), TImage::ClassInfo(), TButton::ClassInfo(),
-                               TBitBtn::ClassInfo(), TTreeView::ClassInfo()});
+              RegisterClasses({TForm::ClassInfo(), TDataModule::ClassInfo(), TPanel::ClassInfo(), TLabel::ClassInfo(),
+                               TBevel::ClassInfo(), TImage::ClassInfo(), TButton::ClassInfo(), TBitBtn::ClassInfo(),
+                               TTreeView::ClassInfo(), TImageList::ClassInfo()});
               InitForms();
             },
             DoneForms},

@@ -15,7 +15,7 @@ namespace {
 
 win::HBITMAP NewBitmap(Integer Width, Integer Height, bool Monochrome) {
   win::HBITMAP bitmap = win::CreateBitmap(Width, Height, 1, Monochrome ? 1 : 32, nullptr);
-  if (!bitmap) throw EOutOfResources("Out of system resources");
+  if (!bitmap) OutOfResources();
   return bitmap;
 }
 
@@ -23,7 +23,7 @@ win::HBITMAP NewBitmap(Integer Width, Integer Height, bool Monochrome) {
 
 void TBitmapCanvas::CreateHandle() {
   win::HDC dc = win::CreateCompatibleDC(nullptr);
-  if (!dc) throw EOutOfResources("Out of system resources");
+  if (!dc) OutOfResources();
   if (win::HBITMAP bitmap = FBitmap->FHandle) FOldBitmap = win::SelectObject(dc, bitmap);
   SetHandle(dc);
 }

@@ -51,7 +51,7 @@ win::HBITMAP FromRaster(const graphics::Raster& raster) {
   } else {
     bitmap = win::CreateBitmap(raster.width, raster.height, 1, 32, raster.pixels.data());
   }
-  if (!bitmap) throw EOutOfResources("Out of system resources");
+  if (!bitmap) OutOfResources();
   return bitmap;
 }
 

@@ -165,7 +165,7 @@ namespace {
 // Nearest-pixel stretching through a scratch bitmap of the target's size.
 void StretchCopy(win::HDC Dest, const TRect& D, win::HDC Source, const TRect& S, win::DWORD Rop) {
   win::HBITMAP scratch = win::CreateBitmap(D.Width(), D.Height(), 1, 32, nullptr);
-  if (!scratch) throw EOutOfResources("Out of system resources");
+  if (!scratch) OutOfResources();
   win::HDC dc = win::CreateCompatibleDC(nullptr);
   win::HGDIOBJ old = win::SelectObject(dc, scratch);
   for (int y = 0; y < D.Height(); ++y) {

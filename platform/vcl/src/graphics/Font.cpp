@@ -58,7 +58,7 @@ win::HFONT TFont::Handle() {
     // A face name longer than LOGFONT holds is cut, as the class library does.
     std::strncpy(log.lfFaceName, FName.c_str(), win::LF_FACESIZE - 1);
     FHandle = win::CreateFontIndirectA(&log);
-    if (!FHandle) throw EOutOfResources("Out of system resources");
+    if (!FHandle) OutOfResources();
   }
   return FHandle;
 }

@@ -42,7 +42,7 @@ win::HBRUSH TBrush::Handle() {
   if (!FHandle) {
     FHandle = FStyle == bsClear ? static_cast<win::HBRUSH>(win::GetStockObject(win::NULL_BRUSH))
                                 : win::CreateSolidBrush(ColorToRGB(FColor));
-    if (!FHandle) throw EOutOfResources("Out of system resources");
+    if (!FHandle) OutOfResources();
   }
   return FHandle;
 }
@@ -89,7 +89,7 @@ void TPen::SetStyle(TPenStyle Value) {
 win::HPEN TPen::Handle() {
   if (!FHandle) {
     FHandle = win::CreatePen(FStyle == psClear ? win::PS_NULL : win::PS_SOLID, FWidth, ColorToRGB(FColor));
-    if (!FHandle) throw EOutOfResources("Out of system resources");
+    if (!FHandle) OutOfResources();
   }
   return FHandle;
 }

@@ -9,7 +9,7 @@ namespace vcl::graphics {
 class ScratchDC {
  public:
   explicit ScratchDC(win::HBITMAP Bitmap) : FDC(win::CreateCompatibleDC(nullptr)) {
-    if (!FDC) throw EOutOfResources("Out of system resources");
+    if (!FDC) OutOfResources();
     FOld = win::SelectObject(FDC, Bitmap);
     if (!FOld) {
       win::DeleteDC(FDC);

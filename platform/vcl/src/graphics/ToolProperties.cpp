@@ -4,7 +4,7 @@
 namespace vcl {
 
 void TFont::DescribeProperties(TPropertyListBuilder& B) {
-  B.Property("Charset", &TFont::Charset, &TFont::SetCharset);
+  B.Property("Charset", &TFont::Charset, &TFont::SetCharset).OfType(TFontCharsetTypeInfo());
   B.Property("Color", &TFont::Color, &TFont::SetColor).OfType(TColorTypeInfo());
   B.Property("Height", &TFont::Height, &TFont::SetHeight);
   B.Property("Name", &TFont::Name, &TFont::SetName);

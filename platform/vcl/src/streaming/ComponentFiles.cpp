@@ -15,28 +15,38 @@ TComponent* FindGlobalComponent(const String& Name) {
   return nullptr;
 }
 
-TComponent* ReadComponentStream(TStream& Stream, TComponent* Instance) {
+TComponent* ReadComponentStream(TStream& Stream, TComponent* Instance, const String& FileName) {
   switch (TestStreamFormat(Stream)) {
     case sofBinary: {
       TReader reader(Stream);
+      reader.SetFileName(FileName);
       return reader.ReadRootComponent(Instance);
     }
     case sofText: {
       TMemoryStream binary;
-      ObjectTextToBinary(Stream, binary);
+      TFormLineMap lines;
+      try {
+        ObjectTextToBinary(Stream, binary, lines);
+      } catch (const EParserError& e) {
+        if (FileName.empty()) throw;
+        throw EParserError(FileName + ": " + e.Message());
+      }
       binary.SetPosition(0);
       TReader reader(binary);
+      reader.SetFileName(FileName);
+      reader.SetLineMap(&lines);
       return reader.ReadRootComponent(Instance);
     }
     case sofUnknown:
       break;
   }
-  throw EReadError("Invalid stream format: neither a binary nor a text form file");
+  throw EReadError("Invalid stream format: neither a binary nor a text form file" +
+                   (FileName.empty() ? String() : " (" + FileName + ")"));
 }
 
 TComponent* ReadComponentResFile(const String& FileName, TComponent* Instance) {
   TFileStream file(FileName, fmOpenRead | fmShareDenyWrite);
-  return ReadComponentStream(file, Instance);
+  return ReadComponentStream(file, Instance, FileName);
 }
 
 void WriteComponentResFile(const String& FileName, TComponent* Instance) {

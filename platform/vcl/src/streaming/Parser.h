@@ -25,6 +25,8 @@ class TParser {
   // The characters of a string: raw bytes are 0 .. 255, #nn codes may go beyond.
   const std::vector<char32_t>& TokenText() const { return FTokenText; }
   Int64 TokenInt() const { return FTokenInt; }
+  // The line the current token starts on, from 1.
+  int TokenLine() const { return FTokenLine; }
   long double TokenFloat() const { return FTokenFloat; }
   // 's', 'c', 'd', or 0 for a plain float.
   char FloatType() const { return FFloatType; }

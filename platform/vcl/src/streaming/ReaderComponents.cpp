@@ -1,6 +1,7 @@
 // Reading components: creation by class name, properties through reflection, children below
 // their parent, references resolved at the end, Loaded last.
 #include <memory>
+#include <utility>
 
 #include <vcl/Filer.h>
 #include <vcl/SysUtils.h>
@@ -14,7 +15,9 @@ struct TReader::TFixup {
   TPersistent* Instance;
   const TPropInfo* Info;
   String Name;
-  String Where;
+  String Component;
+  String Property;
+  Int64 Offset;
 };
 
 namespace {
@@ -27,10 +30,18 @@ class EPropertyValueError : public EReadError {
 
 [[noreturn]] void InvalidValue(const String& What) { throw EPropertyValueError(What); }
 
-String ComponentPath(TComponent* Component) {
-  if (!Component) return String();
-  return Component->Name().empty() ? Component->ClassName() : Component->Name();
-}
+// Keeps a place of the reader (the component or property being read) for one scope.
+class TPlaceScope {
+ public:
+  TPlaceScope(String& Place, String Value) : FPlace(Place), FSaved(std::exchange(Place, std::move(Value))) {}
+  ~TPlaceScope() { FPlace = std::move(FSaved); }
+  TPlaceScope(const TPlaceScope&) = delete;
+  TPlaceScope& operator=(const TPlaceScope&) = delete;
+
+ private:
+  String& FPlace;
+  String FSaved;
+};
 
 // The component named Name below Root, where a dotted name goes down through owned components.
 TComponent* FindNested(TComponent* Root, const String& Name) {
@@ -60,7 +71,7 @@ TMethod TReader::FindMethod(TComponent* ARoot, const String& MethodName) {
   TMethod method = ARoot ? ARoot->MethodAddress(MethodName) : TMethod();
   bool error = !method;
   if (OnFindMethod) OnFindMethod(this, MethodName, method, error);
-  if (error || !method) InvalidValue(Format("Method %s not found", MethodName));
+  if (error) InvalidValue(Format("Method %s not found", MethodName));
   return method;
 }
 
@@ -90,8 +101,10 @@ void TReader::DefineBinaryProperty(const String& Name, const TStreamProc& ReadDa
 
 // ---- properties
 
-void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
+void TReader::ReadProperty(TPersistent* Instance) {
+  const Int64 name_start = FPropertyStart = FStream.Position();
   String path = ReadStr();
+  TPlaceScope place(FPropertyPlace, path);
   const Int64 value_start = FStream.Position();
   try {
     TPersistent* target = Instance;
@@ -105,7 +118,6 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
       target = static_cast<TPersistent*>(nested);
     }
     FPropName = path.substr(start);
-    FWhere = ComponentPath(Component) + "." + path;
     if (const TPropInfo* info = GetPropInfo(target, FPropName)) {
       ReadPropValue(target, info);
     } else {
@@ -113,17 +125,11 @@ void TReader::ReadProperty(TPersistent* Instance, TComponent* Component) {
       DefinePropertiesOf(target, this);
       if (!FPropFound) InvalidValue(Format("Property %s does not exist", path));
     }
-  } catch (const EPropertyValueError& e) {
-    if (!Error(e.Message()))
-      throw EReadError(Format("Error reading %s.%s: %s", ComponentPath(Component), path, e.Message()));
-    FStream.SetPosition(value_start);
-    SkipValue();
-  } catch (const EReadError& e) {
-    // Damaged data cannot be skipped; the message says which value it was met in.
-    throw EReadError(Format("Error reading %s.%s: %s", ComponentPath(Component), path, e.Message()));
+  } catch (const EFormReadError&) {
+    throw;  // damaged data cannot be skipped
   } catch (const Exception& e) {
-    // A setter refused the value.
-    if (!Error(e.Message())) throw;
+    // A value of the wrong kind, one a setter refused, or binary data its reader could not take.
+    if (!Offer(e.Message(), name_start)) Raise(e.Message(), name_start);
     FStream.SetPosition(value_start);
     SkipValue();
   }
@@ -185,7 +191,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Info) {
         ReadValue();
         Info->SetObj(Instance, nullptr);
       } else if (next == vaIdent) {
-        FFixups.push_back({Instance, Info, ReadIdent(), FWhere});
+        FFixups.push_back({Instance, Info, ReadIdent(), FComponentPlace, FPropertyPlace, FPropertyStart});
       } else {
         InvalidValue("Invalid property value");
       }
@@ -198,7 +204,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Info) {
         Info->SetMethod(Instance, TMethod());
       } else if (next == vaIdent) {
         TMethod method = FindMethod(FLookupRoot, ReadIdent());
-        if (method.Signature != type->Signature) InvalidValue("Incompatible method type");
+        if (method && method.Signature != type->Signature) InvalidValue("Incompatible method type");
         Info->SetMethod(Instance, method);
       } else {
         InvalidValue("Invalid property value");
@@ -213,7 +219,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Info) {
 // ---- components
 
 void TReader::ReadData(TComponent* Instance) {
-  while (!EndOfList()) ReadProperty(Instance, Instance);
+  while (!EndOfList()) ReadProperty(Instance);
   ReadListEnd();
   TComponent* old_parent = FParent;
   TComponent* old_owner = FOwner;
@@ -234,12 +240,14 @@ void TReader::ReadData(TComponent* Instance) {
 
 void TReader::SkipComponent(bool SkipHeader) {
   TNesting nesting(*this);
+  TPlaceScope place(FComponentPlace, FComponentPlace);
   if (SkipHeader) {
     TFilerFlags flags;
     int position = 0;
     ReadPrefix(flags, position);
-    ReadStr();
-    ReadStr();
+    String class_name = ReadStr();
+    String name = ReadStr();
+    FComponentPlace = name.empty() ? class_name : name;
   }
   while (!EndOfList()) {
     ReadStr();
@@ -252,18 +260,22 @@ void TReader::SkipComponent(bool SkipHeader) {
 
 TComponent* TReader::ReadComponent(TComponent* Component) {
   TNesting nesting(*this);
+  // Until the header is read, a problem is one of the parent's children.
+  TPlaceScope place(FComponentPlace, FComponentPlace);
+  const Int64 start = FStream.Position();
   TFilerFlags flags;
   int position = 0;
   ReadPrefix(flags, position);
   String class_name = ReadStr();
   String name = ReadStr();
+  FComponentPlace = name.empty() ? class_name : name;
   TComponent* result = Component;
   std::unique_ptr<TComponent> created;
   if (!result && flags.Contains(ffInherited)) {
     result = FOwner ? FOwner->FindComponent(name) : nullptr;
     if (!result) {
-      if (!Error(Format("Ancestor for '%s' not found", name)))
-        throw EReadError(Format("Ancestor for '%s' not found", name));
+      String message = Format("Ancestor for '%s' not found", name);
+      if (!Offer(message, start)) Raise(message, start);
       SkipComponent(false);
       return nullptr;
     }
@@ -272,7 +284,7 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
     TComponentClass component_class = FindComponentClass(class_name);
     if (!component_class) {
       String message = Format("Class %s not found", class_name);
-      if (!Error(message)) throw EClassNotFound(message);
+      if (!Offer(message, start)) Raise(message, start);
       SkipComponent(false);
       return nullptr;
     }
@@ -317,15 +329,17 @@ void TReader::SetRootName(TComponent* ARoot, const String& Name) {
 
 TComponent* TReader::ReadRootComponent(TComponent* ARoot) {
   ReadSignature();
+  const Int64 start = FStream.Position();
   TFilerFlags flags;
   int position = 0;
   ReadPrefix(flags, position);
   String class_name = ReadStr();
   String name = ReadStr();
+  FComponentPlace = name.empty() ? class_name : name;
   std::unique_ptr<TComponent> created;
   if (!ARoot) {
     TComponentClass root_class = FindComponentClass(class_name);
-    if (!root_class) throw EClassNotFound(Format("Class %s not found", class_name));
+    if (!root_class) Raise(Format("Class %s not found", class_name), start);
     created.reset(root_class.Create(nullptr));
     ARoot = created.get();
   }
@@ -380,15 +394,17 @@ void TReader::FixupReferences() {
       TComponent* other = FindGlobalComponent(root_name);
       if (other) target = FindNested(other, fixup.Name.substr(dot + 1));
     }
+    FComponentPlace = fixup.Component;
+    FPropertyPlace = fixup.Property;
     if (!target) {
       String message = Format("Component %s not found", fixup.Name);
-      if (Error(message)) continue;
-      throw EReadError(Format("Error reading %s: %s", fixup.Where, message));
+      if (!Offer(message, fixup.Offset)) Raise(message, fixup.Offset);
+      continue;
     }
     try {
       fixup.Info->SetObj(fixup.Instance, target);
     } catch (const Exception& e) {
-      if (!Error(e.Message())) throw;
+      if (!Offer(e.Message(), fixup.Offset)) Raise(e.Message(), fixup.Offset);
     }
   }
 }

@@ -29,10 +29,6 @@ const char* ValueTypeName(TValueType Value) {
 
 Int64 TReader::Remaining() { return FStream.Size() - FStream.Position(); }
 
-void TReader::Corrupt(const String& What) {
-  throw EReadError(Format("%s at byte %d of the form data", What, static_cast<Int64>(FStream.Position())));
-}
-
 void TReader::Read(void* Buffer, Longint Count) {
   if (Count < 0 || Count > Remaining()) Corrupt("Form data ends early");
   FStream.ReadBuffer(Buffer, Count);
@@ -40,10 +36,15 @@ void TReader::Read(void* Buffer, Longint Count) {
 
 void TReader::ReadSignature() {
   TFormResourceHeader header;
-  ReadResourceHeader(FStream, header);
+  try {
+    ReadResourceHeader(FStream, header);
+  } catch (const EReadError& e) {
+    Raise(e.Message(), FStream.Position());
+  }
   char signature[4];
   Read(signature, 4);
-  if (std::memcmp(signature, kSignature, 4) != 0) throw EReadError("Invalid stream format: no TPF0 signature");
+  if (std::memcmp(signature, kSignature, 4) != 0)
+    Raise("Invalid stream format: no TPF0 signature", FStream.Position() - 4);
 }
 
 TValueType TReader::ReadValue() {

@@ -14,7 +14,8 @@ namespace {
 
 class TTextToBinary {
  public:
-  TTextToBinary(TStream& Input, TStream& Output) : FParser(Input), FWriter(Output) {}
+  TTextToBinary(TStream& Input, TStream& Output, TFormLineMap* Lines)
+      : FParser(Input), FWriter(Output), FLines(Lines) {}
 
   void Convert() {
     FWriter.WriteSignature();
@@ -35,9 +36,15 @@ class TTextToBinary {
     if (++FDepth > detail::kMaxFormNesting) FParser.Error("Objects or values nest too deeply");
   }
 
+  // The binary form's next byte comes from the current token's line.
+  void MarkLine() {
+    if (FLines) FLines->Add(FWriter.Stream().Position(), FParser.TokenLine());
+  }
+
   void ConvertObject() {
     Enter();
     if (!AtObjectHeader()) FParser.Error("'object' expected");
+    MarkLine();
     TFilerFlags flags;
     if (FParser.TokenSymbolIs("inherited")) flags.Include(ffInherited);
     if (FParser.TokenSymbolIs("inline")) flags.Include(ffInline);
@@ -87,6 +94,7 @@ class TTextToBinary {
   void ConvertProperty() {
     if (FParser.Token() == detail::TParser::toEOF) FParser.Error("'end' expected");
     FParser.CheckToken(detail::TParser::toSymbol);
+    MarkLine();
     String name = FParser.TokenString();
     FParser.NextToken();
     while (FParser.IsChar('.')) {
@@ -261,11 +269,16 @@ class TTextToBinary {
 
   detail::TParser FParser;
   TWriter FWriter;
+  TFormLineMap* FLines;
   int FDepth = 0;
 };
 
 }  // namespace
 
-void ObjectTextToBinary(TStream& Input, TStream& Output) { TTextToBinary(Input, Output).Convert(); }
+void ObjectTextToBinary(TStream& Input, TStream& Output) { TTextToBinary(Input, Output, nullptr).Convert(); }
+
+void ObjectTextToBinary(TStream& Input, TStream& Output, TFormLineMap& Lines) {
+  TTextToBinary(Input, Output, &Lines).Convert();
+}
 
 }  // namespace vcl
