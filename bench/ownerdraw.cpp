@@ -5,6 +5,7 @@
 // WM_DRAWITEM. Baselines in the same run: a minimal hand-written paint of the same pixels
 // (each row filled once, its image, caption and shortcut, the bar's slice copied from a bar
 // rendered beforehand), the same for two rows, and the menu loop of a plain text popup.
+#include <SampleMenus.h>
 #include <XEVMenu.h>
 #include <benchmark/benchmark.h>
 #include <win/Desktop.h>
@@ -28,29 +29,16 @@ struct OwnerDrawnPopup {
   win::HMODULE package = LoadPackage("XEVMenusC40");
   TForm* form = new TForm(nullptr);
   TXEVPopupMenu* popup = new TXEVPopupMenu(form);
-  TImageList* images = new TImageList(form);
+  TImageList* images = ColourSquares(form);
   std::vector<TXEVMenuItem*> items;
   std::vector<win::RECT> rects;
   std::unique_ptr<TBitmap> target = std::make_unique<TBitmap>();
 
   OwnerDrawnPopup() {
-    for (TColor colour : {clRed, clGreen, clBlue}) {
-      TBitmap picture;
-      picture.Canvas()->Brush()->SetColor(clWhite);
-      picture.SetSize(16, 16);
-      picture.Canvas()->Brush()->SetColor(colour);
-      picture.Canvas()->FillRect(Rect(2, 2, 14, 14));
-      images->AddMasked(&picture, clWhite);
-    }
     popup->SetImages(images);
     TXEVSubMenu* details = popup->PopupDetails();
-    details->SetEnabled(true);
-    details->SetBarEnabled(true);
+    ShowCaptionedGradientBar(details);
     details->SetBarWidth(kBarWidth);
-    details->BarAsGradient()->SetActive(true);
-    details->BarAsGradient()->SetFadeToColor(clAqua);
-    details->SetBarCaption("XEV Menus");
-    details->SetBarFontColor(clWhite);
     for (int i = 0; i < kEntries; ++i) {
       auto* item = new TXEVMenuItem(form);
       if (IsDivider(i)) {

@@ -1,5 +1,6 @@
 // Painting every entry of a 40-entry owner-drawn submenu (gradient side bar with a caption,
 // images, shortcuts), beside a fill of the same pixels in the same run.
+#include <SampleMenus.h>
 #include <XEVMenu.h>
 #include <benchmark/benchmark.h>
 
@@ -22,24 +23,9 @@ struct SubmenuFixture {
   std::unique_ptr<TBitmap> target = std::make_unique<TBitmap>();
 
   SubmenuFixture() {
-    auto* images = new TImageList(form);
-    for (TColor colour : {clRed, clGreen, clBlue}) {
-      TBitmap picture;
-      picture.Canvas()->Brush()->SetColor(clWhite);
-      picture.SetSize(16, 16);
-      picture.Canvas()->Brush()->SetColor(colour);
-      picture.Canvas()->FillRect(Rect(2, 2, 14, 14));
-      images->AddMasked(&picture, clWhite);
-    }
-    popup->SetImages(images);
+    popup->SetImages(ColourSquares(form));
     popup->Items()->Add(parent);
-    TXEVSubMenu* submenu = parent->SubMenuDetails();
-    submenu->SetEnabled(true);
-    submenu->SetBarEnabled(true);
-    submenu->BarAsGradient()->SetActive(true);
-    submenu->BarAsGradient()->SetFadeToColor(clAqua);
-    submenu->SetBarCaption("XEV Menus");
-    submenu->SetBarFontColor(clWhite);
+    ShowCaptionedGradientBar(parent->SubMenuDetails());
     for (int i = 0; i < kEntries; ++i) {
       auto* item = new TXEVMenuItem(form);
       item->SetCaption("Entry &" + std::to_string(i));

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include <SampleMenus.h>
 #include <XEVMenu.h>
 #include <vcl/MenuCapture.h>
 
@@ -20,19 +21,6 @@ TXEVMenuItem* AddItem(TXEVMenuItem* Parent, TComponent* Owner, const String& Cap
   item->SetImageIndex(Image);
   Parent->Add(item);
   return item;
-}
-
-TImageList* ColourSquares(TComponent* Owner) {
-  auto* images = new TImageList(Owner);
-  for (TColor colour : {clRed, clGreen, clBlue}) {
-    TBitmap picture;
-    picture.Canvas()->Brush()->SetColor(clWhite);
-    picture.SetSize(16, 16);
-    picture.Canvas()->Brush()->SetColor(colour);
-    picture.Canvas()->FillRect(Rect(2, 2, 14, 14));
-    images->AddMasked(&picture, clWhite);
-  }
-  return images;
 }
 
 TAction* NewAction(TActionList* List, const String& Caption, TShortCut Key, TNotifyEvent OnUpdate) {
@@ -53,13 +41,8 @@ void BuildPopup(TXEVPopupMenu* Popup, TForm* Form) {
   Popup->DividerFont()->SetSize(7);
   Popup->DividerFont()->SetColor(clNavy);
   TXEVSubMenu* top = Popup->Items()->SubMenuDetails();
-  top->SetEnabled(true);
-  top->SetBarEnabled(true);
+  ShowCaptionedGradientBar(top);
   top->SetBarColor(clNavy);
-  top->BarAsGradient()->SetActive(true);
-  top->BarAsGradient()->SetFadeToColor(clAqua);
-  top->SetBarCaption("XEV Menus");
-  top->SetBarFontColor(clWhite);
 
   TXEVMenuItem* root = Popup->Items();
   AddItem(root, Form, "Cu&t", ShortCut('X', {ssCtrl}), 0);

@@ -26,6 +26,8 @@
 
 class TXEVMenuItem;
 
+class TXEVItemIndex;
+
 // Which of the four components a menu is.
 enum class TXEVMenuKind { MainMenu, PopupMenu, FormMenu, ApplicationMenu };
 
@@ -180,6 +182,8 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   TXEVMenuHookClass* FHook = nullptr;
   TXEVSelectType FSelectType = selNormal;
   TXEVMenuItem* FItems = nullptr;
+  // FindItem's answers, made again after any item tree changed.
+  std::unique_ptr<TXEVItemIndex> FItemIndex;
   vcl::TCursor FCursor = vcl::crDefault;
   bool FNewStyles = true;
   win::HWND FWindowHandle = nullptr;

@@ -5,6 +5,7 @@
 #include <live/X11Desktop.h>
 #include <win/Desktop.h>
 #include <win/Png.h>
+#include <win/WinMenu.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
@@ -92,6 +93,12 @@ class XUser {
     return pixels;
   }
 
+  // Another application takes the keyboard focus.
+  void FocusElsewhere() {
+    xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    xcb_flush(m_c);
+  }
+
   // What a window manager does when the user drags the window's border.
   void Resize(xcb_window_t window, int width, int height) {
     const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
@@ -124,6 +131,40 @@ class XUser {
   xcb_connection_t* m_c;
   xcb_key_symbols_t* m_symbols;
 };
+
+// The application's loop until `done` says so or WM_QUIT comes: 0 for WM_QUIT, 1 for done, -1
+// when the time limit passed. The limit also ends an open menu's loop, which a broken back
+// end could leave waiting forever.
+bool& TimeUp() {
+  static bool up = false;
+  return up;
+}
+
+void CALLBACK EndTheRun(HWND, UINT, UINT_PTR, DWORD) {
+  TimeUp() = true;
+  EndMenu();
+}
+
+int RunUntil(const std::function<bool()>& done) {
+  TimeUp() = false;
+  const UINT_PTR limit = SetTimer(nullptr, 0, kTimeLimitMs, EndTheRun);
+  MSG msg;
+  int result = -1;
+  while (!TimeUp()) {
+    if (done()) {
+      result = 1;
+      break;
+    }
+    if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+      result = 0;
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  KillTimer(nullptr, limit);
+  return result;
+}
 
 // Lets the test act each time the application goes idle, after the screen was presented, as a
 // person looking at the window would.
@@ -194,14 +235,7 @@ TEST_F(LiveGallery, RealInputChoosesFromTheFileMenuAndTheWindowShowsTheHeadlessP
       stage = kWaitForHandler;
     }
   });
-  const UINT_PTR limit = SetTimer(nullptr, 0, kTimeLimitMs, nullptr);
-  MSG msg;
-  while (!chosen && GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    if (msg.message == WM_TIMER && msg.wParam == limit) break;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-  KillTimer(nullptr, limit);
+  RunUntil([&] { return chosen; });
   EXPECT_TRUE(chosen) << "the handler of File > Open did not run; the last stage was " << stage;
   ASSERT_EQ(shown.size(), expected.size()) << "no screenshot of the open menu";
   xev::WritePng("live-x11.png", kWidth, kHeight, shown);
@@ -236,16 +270,8 @@ TEST_F(LiveGallery, ResizingTheWindowResizesTheDesktopAndClosingItEndsTheApplica
       stage = kWaitForTheEnd;
     }
   });
-  const UINT_PTR limit = SetTimer(nullptr, 0, kTimeLimitMs, nullptr);
-  MSG msg;
-  int got = 0;
-  while ((got = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
-    if (msg.message == WM_TIMER && msg.wParam == limit) break;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-  KillTimer(nullptr, limit);
-  EXPECT_EQ(got, 0) << "the application's loop ended with WM_QUIT; the last stage was " << stage;
+  EXPECT_EQ(RunUntil([] { return false; }), 0)
+      << "the application's loop ended with WM_QUIT; the last stage was " << stage;
   EXPECT_TRUE(closed) << "the close button reached the main form as WM_CLOSE";
   ASSERT_EQ(shown.size(), static_cast<std::size_t>(kWider) * kTaller);
   // The part the desktop gained shows the desktop's background, put there by the present.
@@ -254,6 +280,33 @@ TEST_F(LiveGallery, ResizingTheWindowResizesTheDesktopAndClosingItEndsTheApplica
                                    GetBValue(GetSysColor(COLOR_BACKGROUND));
   EXPECT_EQ(shown[static_cast<std::size_t>(kTaller - 1) * kWider + (kWider - 1)], background);
   EXPECT_EQ(shown[static_cast<std::size_t>(kTaller / 2) * kWider + (kWider - 10)], background);
+}
+
+TEST_F(LiveGallery, LosingTheFocusClosesTheOpenMenu) {
+  if (!std::getenv("XEV_LIVE_TEST") || !std::getenv("DISPLAY"))
+    GTEST_SKIP() << "needs XEV_LIVE_TEST=1 and an X display of its own (./x test runs it under xvfb-run)";
+  XUser user;
+  ASSERT_TRUE(user.Connected());
+  std::string error;
+  std::unique_ptr<live::X11Desktop> screen = live::X11Desktop::Open({}, &error);
+  ASSERT_TRUE(screen) << error;
+  const RECT file = EntryRect(app.MainMenu->GetHandle(), 0, app.MainForm->Handle());
+  enum { kOpenFile, kFocusElsewhere, kWaitForTheMenuToClose, kDone } stage = kOpenFile;
+  WatchingHost host(*screen, [&] {
+    const bool open = IsWindowVisible(FindWindowA("#32768", nullptr));
+    if (stage == kOpenFile) {
+      user.ClickAt(screen->WindowId(), (file.left + file.right) / 2, (file.top + file.bottom) / 2);
+      stage = kFocusElsewhere;
+    } else if (stage == kFocusElsewhere && open) {
+      user.FocusElsewhere();
+      stage = kWaitForTheMenuToClose;
+    } else if (stage == kWaitForTheMenuToClose && !open) {
+      stage = kDone;
+      PostQuitMessage(0);  // wakes the loop, which would wait for input otherwise
+    }
+  });
+  RunUntil([] { return false; });
+  EXPECT_EQ(stage, kDone) << "the menu opened and closed when the focus left";
 }
 
 }  // namespace

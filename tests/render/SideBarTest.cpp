@@ -93,6 +93,30 @@ TEST_F(SideBar, CaptionRunsUpFromTwoPixelsAboveTheBottom) {
   EXPECT_GT(lowest - highest, 40);
 }
 
+// The bar canvas is shared by every submenu: rendering a bar with a fill and a rotated bold
+// caption hands it on with the pen, brush and font it had, the background following the brush.
+TEST_F(SideBar, RenderingHandsTheSharedBarCanvasOnAsItFoundIt) {
+  fSubmenu->SetBarCaption("Bar caption");
+  fSubmenu->SetBarFontColor(clWhite);
+  TCanvas* canvas = BarBitmap->Canvas();
+  canvas->Pen()->SetColor(clLime);
+  canvas->Brush()->SetColor(clYellow);
+  canvas->Font()->SetName("Arial");
+  canvas->Font()->SetColor(clNavy);
+  Popup();
+  ASSERT_EQ(BarBitmapOwner, fParent);
+  EXPECT_EQ(canvas->Pen()->Color(), clLime);
+  EXPECT_EQ(canvas->Brush()->Color(), clYellow);
+  EXPECT_EQ(canvas->Font()->Name(), "Arial");
+  EXPECT_EQ(canvas->Font()->Color(), clNavy);
+  EXPECT_FALSE(canvas->Font()->Style().Contains(fsBold));
+  win::LOGFONTA font{};
+  ASSERT_NE(win::GetObjectA(canvas->Font()->Handle(), sizeof font, &font), 0);
+  EXPECT_EQ(font.lfEscapement, 0);
+  EXPECT_EQ(win::GetBkMode(canvas->Handle()), win::OPAQUE);
+  EXPECT_EQ(win::GetBkColor(canvas->Handle()), static_cast<win::COLORREF>(clYellow));
+}
+
 TEST_F(SideBar, FaceThatIsNotTrueTypeFallsBackToArial) {
   fSubmenu->SetBarCaption("Fallback");
   fSubmenu->SetBarFontColor(clWhite);

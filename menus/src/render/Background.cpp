@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "render/ItemPaint.h"
+
 namespace {
 
 // Copies Bitmap opaque or with its transparent colour left out.
@@ -26,27 +28,23 @@ std::pair<int, int> TilesMeeting(int Size, int Last, int From, int To) {
   return {first, last};
 }
 
-}  // namespace
-
 // The background is laid out over the whole submenu, in the popup window's coordinates, as the
 // size the measured entries add up to; every entry paints its own part of it, so the tiles and
 // the centred bitmap line up across the entries.
-void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint& TopLeft,
-                                         const vcl::TPoint& BottomRight) {
-  if (!FParent) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a submenu");
-  const TXEVSubMenu* submenu = FParent->SubMenuDetails();
-  const vcl::TPoint size = FParent->GetSubSize();
-  Canvas->Brush()->SetColor(submenu->Color());
+void FillBackground(const TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, vcl::TCanvas* Canvas,
+                    const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight) {
+  const vcl::TPoint size = Parent->GetSubSize();
+  Canvas->Brush()->SetColor(Submenu->Color());
   // The colour also covers the parts of the entry that the estimate falls short of: the menu
   // window's entries start inside its frame, so the last entry reaches below the summed heights.
   Canvas->FillRect(vcl::Rect(0, 0, std::max<int>(size.x, BottomRight.x), std::max<int>(size.y, BottomRight.y)));
 
-  vcl::TBitmap* bitmap = submenu->Background();
+  vcl::TBitmap* bitmap = Submenu->Background();
   const int w = bitmap->Width();
   const int h = bitmap->Height();
   if (w <= 0 || h <= 0) return;
-  const vcl::TColor transparent = submenu->TransparentColor();
-  if (submenu->BackgroundType() == btTiled) {
+  const vcl::TColor transparent = Submenu->TransparentColor();
+  if (Submenu->BackgroundType() == btTiled) {
     // Only the tiles that meet the text area are drawn; each entry walks its own few.
     const auto [firstColumn, lastColumn] = TilesMeeting(w, size.x / w, TopLeft.x, BottomRight.x);
     const auto [firstRow, lastRow] = TilesMeeting(h, size.y / h, TopLeft.y, BottomRight.y);
@@ -57,4 +55,16 @@ void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint
     // (height - bitmap height) div 2.
     PlaceBitmap(Canvas, bitmap, (size.x - w) / 2, size.y / 2 - h / 2, transparent);
   }
+}
+
+}  // namespace
+
+void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint& TopLeft,
+                                         const vcl::TPoint& BottomRight) {
+  if (!FParent) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a submenu");
+  FillBackground(FParent, FParent->SubMenuDetails(), Canvas, TopLeft, BottomRight);
+}
+
+void PaintBackground(const TItemPaint& Paint, const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight) {
+  FillBackground(Paint.Item->Parent(), Paint.Submenu, Paint.Canvas, TopLeft, BottomRight);
 }

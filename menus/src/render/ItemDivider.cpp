@@ -22,7 +22,7 @@ void PaintDivider(const TItemPaint& Paint) {
   win::SetBkMode(canvas->Handle(), win::TRANSPARENT);
   canvas->SetFont(Paint.Menu->DividerFont());
   // Without an image the band starts at the bar edge, with one after the image column.
-  vcl::TRect band = Paint.Item->HasImage() ? Paint.T : Paint.I;
+  vcl::TRect band = Paint.HasImage ? Paint.T : Paint.I;
   band.right = Paint.R.right;
   const int cx = band.left + band.Width() / 2;
   const int cy = band.top + band.Height() / 2;

@@ -23,7 +23,7 @@ void LayOut(TItemPaint& Paint) {
   Paint.I = vcl::TRect(edge, r.top, imageRight, r.bottom);
   Paint.T = vcl::TRect(imageRight, r.top, r.right, r.bottom);
   // The state bits of the request choose the image.
-  if (Paint.Item->HasImage()) Paint.ImageIndex = Paint.Item->StateImageIndex(Paint.Disabled, Paint.Checked);
+  if (Paint.HasImage) Paint.ImageIndex = Paint.Item->StateImageIndex(Paint.Disabled, Paint.Checked);
 }
 
 // The font of the state and the fill behind the entry's image and text. With the submenu's own
@@ -37,7 +37,7 @@ void FillHighlight(const TItemPaint& Paint) {
       canvas->Brush()->SetColor(Paint.Menu->SelectedColor());
       canvas->FillRect(Paint.T);
       // An image keeps its background and gets a frame instead.
-      if (Paint.Menu->FullSelect() && (!Paint.Item->HasImage() || Paint.Disabled)) canvas->FillRect(Paint.I);
+      if (Paint.Menu->FullSelect() && (!Paint.HasImage || Paint.Disabled)) canvas->FillRect(Paint.I);
       return;
     }
   } else {
@@ -53,8 +53,7 @@ void PaintSelectionFrame(const TItemPaint& Paint) {
   const vcl::TColor second = raised ? vcl::clBtnShadow : vcl::clBtnHighlight;
   vcl::TRect t = Paint.T;
   // Without an image shown the frame takes in the image column as well.
-  if (Paint.Menu->FullSelect() && (!Paint.Item->HasImage() || Paint.ImageIndex < 0 || Paint.Disabled))
-    t.left = Paint.I.left;
+  if (Paint.Menu->FullSelect() && (!Paint.HasImage || Paint.ImageIndex < 0 || Paint.Disabled)) t.left = Paint.I.left;
   vcl::TCanvas* canvas = Paint.Canvas;
   canvas->Pen()->SetWidth(1);
   canvas->Pen()->SetColor(first);
@@ -73,14 +72,13 @@ void PaintSteps(TItemPaint& Paint) {
   LayOut(Paint);
   // The points bound the text area, which on a menu bar is the whole entry.
   if (Paint.Submenu->Enabled())
-    Paint.Item->DrawSubMenuBackground(canvas, vcl::TPoint(Paint.T.left, Paint.R.top),
-                                      vcl::TPoint(Paint.R.right, Paint.R.bottom));
+    PaintBackground(Paint, vcl::TPoint(Paint.T.left, Paint.R.top), vcl::TPoint(Paint.R.right, Paint.R.bottom));
   FillHighlight(Paint);
   if (Paint.Item->Divider()) PaintDivider(Paint);
-  if (!Paint.Item->Divider() || Paint.Item->HasImage()) PaintContent(Paint);
+  if (!Paint.Item->Divider() || Paint.HasImage) PaintContent(Paint);
   if (Paint.Selected && Paint.Menu->SelectType() != selNormal) PaintSelectionFrame(Paint);
   // The bar comes last and covers whatever the steps before left in its slice.
-  if (Paint.Popup) Paint.Item->DrawSideBar(canvas->Handle(), Paint.R);
+  if (Paint.Popup) PaintSideBar(Paint);
 }
 
 }  // namespace
@@ -98,6 +96,7 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   paint.Selected = request->itemState & win::ODS_SELECTED;
   paint.Disabled = request->itemState & win::ODS_DISABLED;
   paint.Checked = request->itemState & win::ODS_CHECKED;
+  paint.HasImage = HasImage();
   // Every shape is painted at the coordinates it has on the request's context, so that the
   // background and the bar, laid out over the whole submenu, line up across the entries. The
   // bitmap holds only the part of R that the context shows (an entry far wider than its menu

@@ -20,6 +20,8 @@ struct TItemPaint {
   bool Selected = false;
   bool Disabled = false;
   bool Checked = false;
+  // Whether the entry names an image of the menu's image list.
+  bool HasImage = false;
   // The image the state chooses; -1 for none (menu-bar entries, entries without an image).
   int ImageIndex = -1;
 };
@@ -29,3 +31,8 @@ void PaintDivider(const TItemPaint& Paint);
 // The image (with its frame when selected), the bitmap of a bitmap entry, the caption and the
 // shortcut.
 void PaintContent(const TItemPaint& Paint);
+// The entry's slice of its submenu's side bar, when the submenu shows one beside the entry.
+void PaintSideBar(const TItemPaint& Paint);
+// The submenu's colour and background bitmap, laid out over the whole submenu; tiles outside
+// TopLeft .. BottomRight are skipped.
+void PaintBackground(const TItemPaint& Paint, const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight);

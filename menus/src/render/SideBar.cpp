@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "item/MenuError.h"
+#include "render/CanvasState.h"
+#include "render/ItemPaint.h"
 #include "render/SideBarSettings.h"
 
 namespace {
@@ -62,6 +64,8 @@ void RenderBar(const TXEVSubMenu* Submenu, win::BYTE Charset, win::HDC DC, int W
   // A submenu without measured entries has no bar to render.
   if (Height <= 0) return;
   vcl::TCanvas* canvas = BarBitmap->Canvas();
+  // The bar's fill, caption font and background are set for this bar alone.
+  const TCanvasState saved(canvas);
   // The background colour is what a monochrome bar bitmap's set pixels become.
   win::SetBkColor(canvas->Handle(), vcl::ColorToRGB(Submenu->BarColor()));
   vcl::TBitmap* tile = Submenu->BarBackground();
@@ -76,24 +80,23 @@ void RenderBar(const TXEVSubMenu* Submenu, win::BYTE Charset, win::HDC DC, int W
   DrawBarCaption(Submenu, Charset, DC, Height);
 }
 
-}  // namespace
+[[noreturn]] void RaiseDrawingError() { throw vcl::Exception("Error drawing Menus"); }
 
-void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
-  if (!FParent || !ShowsSideBarBeside(this, FParent->SubMenuDetails())) return;
+// The slice of the bar of Parent's submenu at R, for an entry of Menu; the bar is rendered into the shared bar bitmap
+// first unless it holds it already. Every failure comes out as "Error drawing Menus".
+void CopyBarSlice(TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, const TXEVMenu* Menu, win::HDC DC,
+                  const win::RECT& R) {
   try {
-    const TXEVSubMenu* submenu = FParent->SubMenuDetails();
-    const int width = DrawnBarWidth(submenu);
+    const int width = DrawnBarWidth(Submenu);
     if (!BarBitmap) RaisePackageNotLoaded();
-    const TXEVMenu* menu = GetXEVMenu();
-    if (!menu) RaiseNotInMenu(Name());
     // A bar of the right submenu but of another size was rendered before the entries were
     // measured anew (entries added, hidden or renamed): it is rendered again as well.
-    const int height = FParent->GetSubSize().y;
-    if (BarBitmapOwner != FParent || BarBitmap->Width() != width || BarBitmap->Height() != height) {
+    const int height = Parent->GetSubSize().y;
+    if (BarBitmapOwner != Parent || BarBitmap->Width() != width || BarBitmap->Height() != height) {
       // Named before rendering: should the rendering fail, the other entries copy from the
       // partly rendered bar instead of failing again.
-      BarBitmapOwner = FParent;
-      RenderBar(submenu, menu->MenuFont()->Charset(), DC, width, height);
+      BarBitmapOwner = Parent;
+      RenderBar(Submenu, Menu->MenuFont()->Charset(), DC, width, height);
     }
     // Rows: the bar is laid out in the popup window's coordinates, so an entry copies the rows
     // at its own height. The entries start inside the window's frame, so the last one reaches
@@ -111,6 +114,20 @@ void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
     for (int y = std::max<int>(top, barHeight); y < R.bottom; ++y)
       win::BitBlt(DC, R.left, y, columns, 1, bar, 0, barHeight - 1, win::SRCCOPY);
   } catch (...) {
-    throw vcl::Exception("Error drawing Menus");
+    RaiseDrawingError();
   }
+}
+
+}  // namespace
+
+void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
+  if (!FParent || !ShowsSideBarBeside(this, FParent->SubMenuDetails())) return;
+  const TXEVMenu* menu = GetXEVMenu();
+  if (!menu) RaiseDrawingError();
+  CopyBarSlice(FParent, FParent->SubMenuDetails(), menu, DC, R);
+}
+
+void PaintSideBar(const TItemPaint& Paint) {
+  if (!ShowsSideBarBeside(Paint.Item, Paint.Submenu)) return;
+  CopyBarSlice(Paint.Item->Parent(), Paint.Submenu, Paint.Menu, Paint.Canvas->Handle(), Paint.R);
 }

@@ -121,9 +121,15 @@ EventOutcome EventInput::Translate(const std::vector<xcb_generic_event_t*>& even
       case XCB_KEY_PRESS:
         Key(*reinterpret_cast<const xcb_key_press_event_t*>(e), true);
         break;
-      case XCB_FOCUS_OUT:
-        if (reinterpret_cast<const xcb_focus_out_event_t*>(e)->mode != XCB_NOTIFY_MODE_GRAB) ReleaseEverything();
+      case XCB_FOCUS_OUT: {
+        // Not for the focus passing inside the window, nor for a keyboard grab.
+        const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+        if (f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
+          ReleaseEverything();
+          outcome.focusLost = true;
+        }
         break;
+      }
       case XCB_DESTROY_NOTIFY:
         outcome.destroyed = true;
         break;

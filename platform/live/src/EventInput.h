@@ -14,6 +14,7 @@ namespace win::live {
 struct EventOutcome {
   bool close = false;        // the window manager's close
   bool destroyed = false;    // another client destroyed the window
+  bool focusLost = false;    // the keyboard focus went to another application
   bool exposed = false;      // the window needs its pixels again
   bool bareDesktop = false;  // a right click where no window is (and none has the capture)
   int width = 0;             // a new size, 0 when unchanged

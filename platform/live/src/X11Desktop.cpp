@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <win/Desktop.h>
 #include <win/WinBase.h>
+#include <win/WinMenu.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,6 +110,9 @@ X11Desktop::X11Desktop(std::unique_ptr<Connection> connection, const LiveOptions
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_window, m_x->protocols, XCB_ATOM_ATOM, 32, 1, &m_x->deleteWindow);
   SetText(c, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, options.title);
   SetText(c, m_window, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), options.title);
+  // ICCCM WM_HINTS with the input hint: the window takes the keyboard focus when given.
+  const std::uint32_t hints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
   static const char kClass[] = "xev-live\0XEVMenus";
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof kClass, kClass);
   m_x->presenter = std::make_unique<Presenter>(c, m_window, 24, options.useShm);
@@ -171,6 +175,9 @@ bool X11Desktop::TakeEvents() {
   }
   if (outcome.exposed) m_exposed = true;
   if (outcome.destroyed) m_gone = true;
+  // As on Windows, an application that loses the focus closes its menus. EndMenu only marks
+  // the menu loop; a message makes it look.
+  if (outcome.focusLost && EndMenu()) PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
   if (outcome.bareDesktop && m_bareDesktopMessage) PostThreadMessageA(GetCurrentThreadId(), m_bareDesktopMessage, 0, 0);
   if (outcome.close) {
     if (IsWindow(m_closeTarget))

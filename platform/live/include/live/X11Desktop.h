@@ -7,7 +7,8 @@
 // (win/DesktopHost.h): GetMessageA and the modal loops wait on the X connection and the
 // next timer without spinning, time is real, and X events enter the desktop's input path
 // as the scripted input does (buttons, wheel, motion compressed to its last position, keys
-// through a US-layout key map plus the Latin-1 text of keys without a virtual key, focus).
+// through a US-layout key map plus the Latin-1 text of keys without a virtual key). Losing
+// the focus to another application releases the keys and buttons held and closes the menus.
 // The window manager's close button posts WM_CLOSE to the close target; when the X window is
 // destroyed from outside or the server goes away, the waits end as in the headless desktop
 // (GetMessageA returns 0).
