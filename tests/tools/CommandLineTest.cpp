@@ -25,6 +25,8 @@ TEST(CommandLine, HelpAnswersAndUnknownOptionsAreRefused) {
       {XEV_HELLO, "--help", 0, "usage: hello [OUTPUT-DIR]"},
       {XEV_HELLO, "-x", 2, "hello: unknown option '-x'"},
       {XEV_HELLO, "one two", 2, "hello: one output folder only"},
+      {XEV_FORMS, "--help", 0, "usage: xev-forms COMMAND [OPTIONS] FILE..."},
+      {XEV_FORMS, "--frobnicate", 2, "xev-forms: unknown command '--frobnicate'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
