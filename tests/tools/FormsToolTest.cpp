@@ -173,7 +173,8 @@ TEST_F(ToolCorpus, RenderPicturesEveryMenu) {
   const fs::path dir = Scratch("render");
   const fs::path style = dir / "style.txt";
   Write(style,
-        "# a side bar on every submenu\nSubMenus.BarEnabled = True\nSubMenus.BarCaption = 'vispy'\n"
+        "# a side bar on every submenu\nSubMenus.Enabled = True\nSubMenus.BarEnabled = True\nSubMenus.BarCaption = "
+        "'vispy'\n"
         "SelectType = selRaised\n");
   ToolRun run = Tool({"render", "--style", style.string(), "-o", dir.string(), Path("vispy-FmMain.dfm"),
                       Path("orpheus-ExRvDir0.dfm")});
@@ -187,9 +188,9 @@ TEST_F(ToolCorpus, RenderPicturesEveryMenu) {
     EXPECT_TRUE(fs::exists(line)) << line;
     EXPECT_THAT(index, HasSubstr(fs::path(line).filename().string()));
   }
-  // vispy: its bar, 2 top-level submenus of the bar and 1 popup; Orpheus: its bar, 5 submenus
-  // (one of them two deep), its popup.
-  EXPECT_GE(pictures, 8);
+  // vispy: its bar, its four menus and its popup; Orpheus: its bar, its four menus, the three
+  // submenus of Appearance and its popup.
+  EXPECT_EQ(pictures, 15);
   EXPECT_THAT(index, HasSubstr("XEVmnuMain: File"));
   Write(style, "SubMenus.NoSuchSetting = 1\n");
   ToolRun bad = Tool({"render", "--style", style.string(), "-o", dir.string(), Path("vispy-FmMain.dfm")});

@@ -43,6 +43,7 @@ const std::map<std::string, const char*> kCommandHelp = {
      "                      SelectType = selRaised\n"
      "                      SelectedColor = clNavy\n"
      "                      MenuFont.Name = 'Tahoma'\n"
+     "                      SubMenus.Enabled = True\n"
      "                      SubMenus.BarEnabled = True\n"
      "                      SubMenus.BarCaption = 'My App'\n"
      "                      SubMenus.BarAsGradient.Active = True\n"

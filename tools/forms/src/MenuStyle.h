@@ -4,8 +4,9 @@
 //   # comments start with '#'
 //   SelectType = selRaised             a published property of every menu component
 //   MenuFont.Name = 'Tahoma'
-//   SubMenus.BarEnabled = True         a setting of every submenu (TXEVSubMenu) and of each
-//   SubMenus.BarAsGradient.Active = True   popup's top level (its PopupDetails)
+//   SubMenus.Enabled = True            a setting of every submenu (TXEVSubMenu) and of each
+//   SubMenus.BarEnabled = True         popup's top level (its PopupDetails); Enabled makes the
+//   SubMenus.BarAsGradient.Active = True   settings count at all
 //
 // A value may run over several lines as in a form file ({ hex } data, strings joined with +).
 // Problems name the style file and its line.

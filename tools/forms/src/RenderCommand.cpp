@@ -104,19 +104,23 @@ class TRenderer {
       if (!win::xev::SaveWindowPng(form->Handle(), picture.string()))
         throw vcl::Exception("cannot write " + picture.string());
       FPictures.push_back({picture.filename().string(), bar->Name() + ": the bar"});
-      // Each bar entry's menu in turn. (Deeper submenus are not opened yet: a click on their
-      // entry in the open menu does not reach another idle report of the loop.)
+      // Each bar entry's menu, and its submenus in turn while it is open.
       std::vector<std::vector<TXEVMenuItem*>> paths;
       Openable(bar->Items(), paths, {});
       for (const auto& top : paths) {
         if (top.size() != 1) continue;
-        Open(bar, {top}, [this, item = top[0]] { ClickEntry(FRead.Form->Handle(), item); });
+        std::vector<std::vector<TXEVMenuItem*>> below{top};
+        for (const auto& path : paths)
+          if (path.size() > 1 && path[0] == top[0]) below.push_back(path);
+        Open(bar, below, [this, item = top[0]] { ClickEntry(FRead.Form->Handle(), item); });
       }
     }
     for (TXEVPopupMenu* popup : FRead.Popups) {
       win::POINT at{40, 30};
       win::ClientToScreen(form->Handle(), &at);
-      Open(popup, {{}}, [popup, at] { popup->Popup(at.x, at.y); });
+      std::vector<std::vector<TXEVMenuItem*>> paths{{}};
+      Openable(popup->Items(), paths, {});
+      Open(popup, paths, [popup, at] { popup->Popup(at.x, at.y); });
     }
     form->Hide();
     return FPictures;
@@ -129,30 +133,29 @@ class TRenderer {
     return FDir / (FStem + "-" + Menu->Name() + "-" + what + ".png");
   }
 
-  // Opens the menu (a bar entry clicked, or the popup popped up) and, at each idle report of its
-  // loop, captures the screen or opens the next of Paths (parents before their children, each
-  // opened by a click on its last entry, whose parent's menu is open then).
+  // Opens the menu (a bar entry clicked, or the popup popped up); at each idle report of its loop
+  // the screen is captured and the next of Paths opened (parents before their children, each by
+  // a click on its last entry, whose parent's menu is open then). The loop ends at the report
+  // after the last capture, when no input is left.
   void Open(TXEVMenu* Menu, const std::vector<std::vector<TXEVMenuItem*>>& Paths, const std::function<void()>& Start) {
-    const std::size_t skip = vcl::Is<TXEVMainMenu>(Menu) ? 1 : 0;  // the bar entry opens itself
     std::vector<std::function<void()>> steps;
     std::string failed;
     std::size_t saved = 0;
-    for (const auto& path : Paths) {
-      if (path.size() > skip)
-        steps.push_back([item = path.back(), &failed] {
-          try {
-            ClickEntry(nullptr, item);
-          } catch (const vcl::Exception& e) {
-            failed = e.Message();
-          }
-        });
-      steps.push_back([this, Menu, path, &saved] {
+    for (std::size_t i = 0; i < Paths.size(); ++i)
+      steps.push_back([this, Menu, &Paths, i, &failed, &saved] {
         const fs::path picture = Name(Menu);
-        if (!win::xev::SaveScreenPng(picture.string())) return;
-        FPictures.push_back({picture.filename().string(), Menu->Name() + (path.empty() ? "" : ": " + Trail(path))});
-        ++saved;
+        if (win::xev::SaveScreenPng(picture.string())) {
+          FPictures.push_back(
+              {picture.filename().string(), Menu->Name() + (Paths[i].empty() ? "" : ": " + Trail(Paths[i]))});
+          ++saved;
+        }
+        if (i + 1 == Paths.size()) return;
+        try {
+          ClickEntry(nullptr, Paths[i + 1].back());
+        } catch (const vcl::Exception& e) {
+          failed = e.Message();
+        }
       });
-    }
     TIdleSteps idle(Menu, std::move(steps));
     Start();
     vcl::Application->ProcessMessages();
