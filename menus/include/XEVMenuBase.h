@@ -165,12 +165,15 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   // Whether the root item holds a window's system menu; never for a menu bar.
   virtual bool ShowsSystemMenu() { return false; }
 
+  // Copies a platform item and its sub-items below Parent, as a menu bar converts a platform
+  // main menu.
+  void ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source);
+
  private:
   // A main or form menu lives in its owner's window, which must be a windowed control.
   bool LivesInOwnerWindow() const { return FKind == TXEVMenuKind::MainMenu || FKind == TXEVMenuKind::FormMenu; }
   void Construct();
   void ImportMainMenu(vcl::TMainMenu* Source);
-  void ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source);
   void CreateFonts();
   void JoinShortCutHook();
   void LeaveShortCutHook();
