@@ -20,6 +20,9 @@
 #include <win/WinDef.h>
 #include <win/WinUser.h>
 
+#include <memory>
+#include <vector>
+
 // A hook's message event: Handled set by BeforeMessage keeps the message from the window's
 // previous procedure.
 using TXEVMenuHookMsg = vcl::TClosure<void(vcl::TMessage& Msg, bool& Handled)>;
@@ -37,6 +40,10 @@ class IXEVHookedMenu {
 
 // Posted to the hook list's utility window with LParam naming the hook to re-install.
 constexpr win::UINT XEV_RELOADMENUHOOK = 0xB1F6;
+// Posted to the utility window when a procedure left by its hook may be free to go.
+constexpr win::UINT XEV_RELEASEHOOKPROCEDURES = 0xB1F7;
+
+class TXEVHookProcedure;
 
 class TXEVMenuHookClass : public vcl::TPersistent {
   XEV_CLASS(TXEVMenuHookClass, vcl::TPersistent)
@@ -52,21 +59,29 @@ class TXEVMenuHookClass : public vcl::TPersistent {
   // Replaces the window procedure of the menu's window, when there is a control, a menu and a
   // window. Callers unhook first: installing twice would make the hook its own predecessor.
   void MenuHookWin();
-  // Restores the previous procedure, or splices the chain when a later hook sits above this one.
-  // Does nothing while not installed, or once the application object is gone (at process end
-  // the procedures are left as they are).
+  // Takes the hook out of the chain: a later hook's procedure directly above takes over the
+  // previous procedure, or the window gets it back. Under a procedure installed by someone else
+  // the hook's procedure stays in the chain, passing every message on, until it can leave; it
+  // is freed only then, and never while a message is inside it. Does nothing while not
+  // installed, or once the application object is gone (at process end the procedures are left
+  // as they are).
   void UnMenuHookWin();
   void UpdateMenuHooks();
   // BeforeReload, MenuHookWin, OnReloadMenuHook; nothing while the menu is absent or going.
   void ReloadMenuHook();
   // The replacement window procedure, called through the procedure MakeObjectInstance made.
+  // What the menu's callback or the procedures below it do may free the hook (a form freed
+  // from a handler, a timer or a posted message while its menu is open): nothing of the hook
+  // is touched once it is gone.
   void MenuHooked(vcl::TMessage& Message);
   // For event handlers: answers Msg through the previous procedure.
   void DefaultMessage(vcl::TMessage& Msg, win::HWND Wnd);
 
   win::HWND Window() const { return FWindow; }
-  win::WNDPROC NewWndProc() const { return FNewWndProc; }
-  win::WNDPROC OldWndProc() const { return FOldWndProc; }
+  // The hook's window procedure while installed, else null.
+  win::WNDPROC NewWndProc() const;
+  // The procedure the hook passes messages to; kept after unhooking.
+  win::WNDPROC OldWndProc() const;
   bool Attached() const { return FAttached; }
   vcl::TWinControl* Control() const { return FControl; }
   vcl::TComponent* Menu() const { return FMenu; }
@@ -79,10 +94,9 @@ class TXEVMenuHookClass : public vcl::TPersistent {
 
  private:
   friend class TXEVMenuHookList;
-  void PassOn(vcl::TMessage& Message);
 
   win::HWND FWindow = nullptr;
-  win::WNDPROC FNewWndProc = nullptr;
+  TXEVHookProcedure* FProcedure = nullptr;
   win::WNDPROC FOldWndProc = nullptr;
   bool FAttached = false;
   vcl::TWinControl* FControl = nullptr;
@@ -94,7 +108,8 @@ class TXEVMenuHookList : public vcl::TList<TXEVMenuHookClass> {
  public:
   // Raises the platform's EOutOfResources when the utility window cannot be made.
   TXEVMenuHookList();
-  // Releases the utility window; the hooks are freed by the unit's finalisation.
+  // Releases the utility window and the procedures the hooks left; the hooks are freed by the
+  // unit's finalisation.
   ~TXEVMenuHookList();
   TXEVMenuHookList(const TXEVMenuHookList&) = delete;
   TXEVMenuHookList& operator=(const TXEVMenuHookList&) = delete;
@@ -108,10 +123,28 @@ class TXEVMenuHookList : public vcl::TList<TXEVMenuHookClass> {
   void WndProc(vcl::TMessage& Message);
   win::HWND Handle() const { return FHandle; }
 
+  // Procedures whose hooks are gone, still in a chain or with a message inside them.
+  int WaitingProcedures() const;
+  // For inspecting a chain: the procedure that a hook's procedure in Window's chain (a live
+  // hook's or a waiting one) passes messages to; null when Procedure is none of them.
+  win::WNDPROC PreviousOf(win::HWND Window, win::WNDPROC Procedure) const;
+
  private:
+  friend class TXEVMenuHookClass;
+  friend class TXEVHookProcedure;
   void Reload(win::LPARAM Hook);
+  // Makes a procedure for Hook and installs it on top of Window's chain.
+  TXEVHookProcedure* Install(TXEVMenuHookClass* Hook, win::HWND Window);
+  // The hook lets go of Procedure: it leaves the chain and is freed as soon as it can.
+  void Release(TXEVHookProcedure* Procedure);
+  bool Leave(TXEVHookProcedure& Procedure);
+  void ReleaseWaiting();
+  void ReleaseLater();
+  void ReleaseAll();
 
   win::HWND FHandle = nullptr;
+  std::vector<std::unique_ptr<TXEVHookProcedure>> FProcedures;
+  bool FReleasePosted = false;
 };
 
 // The one hook list of the process while the package is loaded; null before and after.

@@ -1,8 +1,9 @@
 // A window-procedure hook of one menu component.
 #include <XEVKMhkClass.h>
 #include <vcl/Forms.h>
-#include <vcl/ObjectInstance.h>
 #include <vcl/TypInfo.h>
+
+#include "HookProcedure.h"
 
 void TXEVMenuHookClass::DescribeProperties(vcl::TPropertyListBuilder& B) {
   using T = TXEVMenuHookClass;
@@ -38,29 +39,22 @@ void TXEVMenuHookClass::MenuHookWin() {
   if (vcl::Application && vcl::Application->ComponentState().Contains(vcl::csDestroying)) return;
   const win::HWND window = menu->GetWindowHandle();
   if (!window) return;
+  if (!MenuHookList) throw vcl::EInvalidOperation("The hook list does not exist");
   FWindow = window;
-  FNewWndProc = vcl::MakeObjectInstance(vcl::TWndMethod(this, &TXEVMenuHookClass::MenuHooked));
-  FOldWndProc = reinterpret_cast<win::WNDPROC>(
-      win::SetWindowLongPtrA(FWindow, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(FNewWndProc)));
+  FProcedure = MenuHookList->Install(this, window);
 }
 
 void TXEVMenuHookClass::UnMenuHookWin() {
-  if (!FNewWndProc || !FWindow || !vcl::Application) return;
-  bool spliced = false;
-  if (MenuHookList) {
-    // Only an installed hook sits above this one: one that left the chain (after a failure or
-    // its window's WM_DESTROY) still remembers the procedure it sat on.
-    for (TXEVMenuHookClass* other : *MenuHookList) {
-      if (other && other->FNewWndProc && other->FWindow == FWindow && other->FOldWndProc == FNewWndProc) {
-        other->FOldWndProc = FOldWndProc;
-        spliced = true;
-      }
-    }
-  }
-  if (!spliced) win::SetWindowLongPtrA(FWindow, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(FOldWndProc));
-  vcl::FreeObjectInstance(FNewWndProc);
-  FNewWndProc = nullptr;
+  if (!FProcedure || !FWindow || !vcl::Application) return;
+  TXEVHookProcedure* const procedure = FProcedure;
+  FProcedure = nullptr;
+  FOldWndProc = procedure->Old;
+  if (MenuHookList) MenuHookList->Release(procedure);
 }
+
+win::WNDPROC TXEVMenuHookClass::NewWndProc() const { return FProcedure ? FProcedure->Thunk : nullptr; }
+
+win::WNDPROC TXEVMenuHookClass::OldWndProc() const { return FProcedure ? FProcedure->Old : FOldWndProc; }
 
 void TXEVMenuHookClass::UpdateMenuHooks() {
   UnMenuHookWin();
@@ -74,17 +68,18 @@ void TXEVMenuHookClass::ReloadMenuHook() {
   if (OnReloadMenuHook) OnReloadMenuHook(this);
 }
 
-void TXEVMenuHookClass::PassOn(vcl::TMessage& Message) {
-  Message.Result = win::CallWindowProcA(FOldWndProc, FWindow, Message.Msg, Message.WParam, Message.LParam);
-}
-
 // An exception is reported and takes this hook out of the chain; the window goes on with the
-// procedures below it.
+// procedures below it. The procedure the message came through outlives the hook, so it tells
+// whether the hook is still there after each call out of it; the events are copied before they
+// are called, as the hook holding them may go during the call.
 void TXEVMenuHookClass::MenuHooked(vcl::TMessage& Message) {
   if (Message.Msg == win::WM_QUERYENDSESSION) {
     Message.Result = 1;
     return;
   }
+  TXEVHookProcedure* const procedure = FProcedure;
+  if (!procedure) return;
+  const auto gone = [this, procedure] { return procedure->Hook != this; };
   try {
     if (!FControl || !FMenu) {
       UnMenuHookWin();
@@ -92,26 +87,33 @@ void TXEVMenuHookClass::MenuHooked(vcl::TMessage& Message) {
     }
     if (Message.Msg == win::WM_DESTROY && !FControl->ComponentState().Contains(vcl::csDestroying)) {
       // The control lives on and will make a new window: hook that one once it exists.
-      PassOn(Message);
+      procedure->PassOn(Message);
+      if (gone()) return;
       UnMenuHookWin();
       if (MenuHookList && (!vcl::Application || !vcl::Application->ComponentState().Contains(vcl::csDestroying)))
         win::PostMessageA(MenuHookList->Handle(), XEV_RELOADMENUHOOK, 0, reinterpret_cast<win::LPARAM>(this));
       return;
     }
     bool handled = false;
-    if (BeforeMessage) BeforeMessage(Message, handled);
-    if (handled) return;
-    PassOn(Message);
-    if (AfterMessage) AfterMessage(Message, handled);
+    if (BeforeMessage) {
+      const TXEVMenuHookMsg before = BeforeMessage;
+      before(Message, handled);
+    }
+    if (handled || gone()) return;
+    procedure->PassOn(Message);
+    if (gone() || !AfterMessage) return;
+    const TXEVMenuHookMsg after = AfterMessage;
+    after(Message, handled);
   } catch (...) {
-    if (vcl::Application) vcl::Application->HandleException(this);
-    UnMenuHookWin();
+    const bool stillHere = !gone();
+    if (vcl::Application) vcl::Application->HandleException(stillHere ? this : nullptr);
+    if (stillHere) UnMenuHookWin();
   }
 }
 
 void TXEVMenuHookClass::DefaultMessage(vcl::TMessage& Msg, win::HWND Wnd) {
   try {
-    Msg.Result = win::CallWindowProcA(FOldWndProc, Wnd, Msg.Msg, Msg.WParam, Msg.LParam);
+    Msg.Result = win::CallWindowProcA(OldWndProc(), Wnd, Msg.Msg, Msg.WParam, Msg.LParam);
   } catch (...) {
     if (vcl::Application) vcl::Application->HandleException(this);
   }

@@ -4,11 +4,16 @@
 
 #include <memory>
 
+#include "HookProcedure.h"
+
 TXEVMenuHookList* MenuHookList = nullptr;
 
 TXEVMenuHookList::TXEVMenuHookList() { FHandle = vcl::AllocateHWnd(vcl::TWndMethod(this, &TXEVMenuHookList::WndProc)); }
 
-TXEVMenuHookList::~TXEVMenuHookList() { vcl::DeallocateHWnd(FHandle); }
+TXEVMenuHookList::~TXEVMenuHookList() {
+  ReleaseAll();
+  vcl::DeallocateHWnd(FHandle);
+}
 
 TXEVMenuHookClass* TXEVMenuHookList::Add(vcl::TComponent* Menu, vcl::TComponent* Owner, bool Flag) {
   auto hook = std::make_unique<TXEVMenuHookClass>(Menu, Owner, Flag);
@@ -34,6 +39,10 @@ void TXEVMenuHookList::WndProc(vcl::TMessage& Message) {
       Message.Result = 1;
     else if (Message.Msg == XEV_RELOADMENUHOOK)
       Reload(Message.LParam);
+    else if (Message.Msg == XEV_RELEASEHOOKPROCEDURES) {
+      FReleasePosted = false;
+      ReleaseWaiting();
+    }
   } catch (...) {
   }
 }
@@ -46,7 +55,7 @@ void TXEVMenuHookList::Reload(win::LPARAM Hook) {
   const int count = Count();
   for (int i = 0; i < count && i < Count(); ++i) {
     TXEVMenuHookClass* hook = Items(i);
-    if (reinterpret_cast<win::LPARAM>(hook) != Hook || hook->FNewWndProc || !hook->FControl) continue;
+    if (reinterpret_cast<win::LPARAM>(hook) != Hook || hook->FProcedure || !hook->FControl) continue;
     if (hook->FControl->Handle())
       hook->ReloadMenuHook();
     else

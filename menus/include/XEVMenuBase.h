@@ -26,6 +26,8 @@
 
 class TXEVMenuItem;
 
+class TXEVItemIndex;
+
 // Which of the four components a menu is.
 enum class TXEVMenuKind { MainMenu, PopupMenu, FormMenu, ApplicationMenu };
 
@@ -160,13 +162,18 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   // A form or application menu shows its items in a window's system menu; Rebuild after that
   // window was made anew. Nothing for a menu bar.
   virtual void TakeSystemMenu(bool /*Rebuild*/) {}
+  // Whether the root item holds a window's system menu; never for a menu bar.
+  virtual bool ShowsSystemMenu() { return false; }
+
+  // Copies a platform item and its sub-items below Parent, as a menu bar converts a platform
+  // main menu.
+  void ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source);
 
  private:
   // A main or form menu lives in its owner's window, which must be a windowed control.
   bool LivesInOwnerWindow() const { return FKind == TXEVMenuKind::MainMenu || FKind == TXEVMenuKind::FormMenu; }
   void Construct();
   void ImportMainMenu(vcl::TMainMenu* Source);
-  void ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source);
   void CreateFonts();
   void JoinShortCutHook();
   void LeaveShortCutHook();
@@ -180,6 +187,8 @@ class TXEVMenu : public vcl::TPopupMenu, public IXEVHookedMenu {
   TXEVMenuHookClass* FHook = nullptr;
   TXEVSelectType FSelectType = selNormal;
   TXEVMenuItem* FItems = nullptr;
+  // FindItem's answers, made again after any item tree changed.
+  std::unique_ptr<TXEVItemIndex> FItemIndex;
   vcl::TCursor FCursor = vcl::crDefault;
   bool FNewStyles = true;
   win::HWND FWindowHandle = nullptr;

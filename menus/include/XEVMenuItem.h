@@ -193,7 +193,7 @@ class TXEVMenuItem : public vcl::TMenuItem {
   void DestroyDetachedMenus();
   // A menu component re-points its root at the window's system menu, and forgets the handle
   // when the window is re-created.
-  void SetHandle(win::HMENU Value) { FHandle = Value; }
+  void SetHandle(win::HMENU Value);
 
   // ---- Group index order and merging ----
   void VerifyGroupIndex(int Position, vcl::Byte Value);

@@ -3,6 +3,7 @@
 // popup native menu, and its messages (the commands chosen, the owner-draw requests) arrive at
 // the application's window. TXEVFormMenu and TXEVApplicationMenu derive from it.
 #include <memory>
+#include <vector>
 
 #include <XEVMenuBase.h>
 #include <XEVSubMenu.h>
@@ -25,6 +26,18 @@ class TXEVPopupMenu : public TXEVMenu {
   vcl::THelpContext HelpContext() const;
   void SetHelpContext(vcl::THelpContext Value);
 
+  // A platform popup menu replaced by one of the package's, owned by the same owner and named
+  // "XEV" + its name: its items are copied as a menu bar copies a platform main menu's (names
+  // "XEV" + name, the values an item sets over its action's kept), its image list, alignment,
+  // auto-popup flag, help context and popup handler are taken over, and every published
+  // reference of the owner and its components to it (a control's PopupMenu) names the copy.
+  // Source is freed, also when the conversion fails.
+  static TXEVPopupMenu* ConvertPopupMenu(vcl::TPopupMenu* Source);
+  // ConvertPopupMenu for every platform popup menu Owner owns, in Owner's order (not for the
+  // package's own menus); returns the copies. Nothing converts on its own: a form read from a
+  // legacy file calls this once it is loaded.
+  static std::vector<TXEVPopupMenu*> ConvertPopupMenus(vcl::TComponent* Owner);
+
   // OnChange of PopupDetails: the cached side bar is rendered afresh and the root item takes
   // PopupDetails as its settings.
   void ChangeSubMenu(vcl::TObject* Sender);
@@ -35,6 +48,8 @@ class TXEVPopupMenu : public TXEVMenu {
   // menus below the root died with the old system menu: those are forgotten and the items, if
   // any, fill the new system menu. Does nothing for a plain popup menu and at design time.
   void TakeSystemMenu(bool Rebuild) override;
+  // At run time, for a form menu and an application menu with a window to serve.
+  bool ShowsSystemMenu() override;
 
  protected:
   // For the form and application menus.

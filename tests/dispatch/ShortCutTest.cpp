@@ -70,6 +70,21 @@ TEST_F(DispatchTest, TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer) {
   EXPECT_EQ(fLog, std::vector<std::string>{"&Popup item"});
 }
 
+// Each form's menus answer while their form is the active one, whatever form holds the first
+// menu made: the key goes to the active form's items only.
+TEST_F(DispatchTest, TheActiveFormsMenusAnswerTheShortCut) {
+  TForm* first = ShownForm();
+  Add(Add((new TXEVMainMenu(first))->Items(), "&File"), "&First item", vcl::ShortCut('K', {ssCtrl}));
+  TForm* second = ShownForm();
+  Add(Add((new TXEVMainMenu(second))->Items(), "&File"), "&Second item", vcl::ShortCut('K', {ssCtrl}));
+  ASSERT_EQ(win::GetActiveWindow(), second->Handle());
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&File", "&Second item"}));
+  win::SetActiveWindow(first->Handle());
+  Press("key Ctrl+K");
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&File", "&Second item", "&File", "&First item"}));
+}
+
 // Every item on the way updates the actions of the items below it before they are looked at,
 // so an item its action's update disables is not run; the key is still the menu's.
 TEST_F(DispatchTest, AShortCutUpdatesTheActionsOnItsWay) {

@@ -1,6 +1,7 @@
 // Window-procedure hooks: chains of several hooks on one window, removal in either order, the
 // messages a hook answers itself, and a hook that fails.
 #include <ComponentFixture.h>
+#include <vcl/ComponentList.h>
 
 namespace {
 
@@ -126,6 +127,83 @@ TEST_F(HookChain, DefaultMessageAnswersThroughThePreviousProcedure) {
   bar->Hook()->DefaultMessage(msg, fForm->Handle());
   EXPECT_EQ(own.Count(kProbe), 1);
 }
+
+// A control library subclasses the form after its menu bar was made, and a form menu hooks on top
+// of that. Freeing the bar cuts neither out: its procedure stays as a pass-through under the
+// foreign one, and leaves once the foreign one has gone.
+TEST_F(HookChain, AHookUnderAForeignSubclassStaysAsAPassThroughUntilItCanLeave) {
+  const win::HWND wnd = fForm->Handle();
+  const win::WNDPROC ownProc = WindowProcOf(wnd);
+  ControlSpy& own = SpyOn(fForm);
+  auto* bar = new TXEVMainMenu(fForm);
+  auto foreign = std::make_unique<WindowSpy>(wnd);
+  auto* system = new TXEVFormMenu(fForm);
+  int systemSaw = 0;
+  system->Hook()->AfterMessage = [&](TMessage& Msg, bool&) { systemSaw += Msg.Msg == kProbe; };
+  const win::WNDPROC barProc = bar->Hook()->NewWndProc();
+
+  delete bar;
+  EXPECT_EQ(WindowProcOf(wnd), system->Hook()->NewWndProc());
+  EXPECT_EQ(system->Hook()->OldWndProc(), foreign->Proc());
+  EXPECT_EQ(MenuHookList->WaitingProcedures(), 1);
+  EXPECT_EQ(MenuHookList->PreviousOf(wnd, barProc), ownProc);
+  win::SendMessageA(wnd, kProbe, 0, 0);
+  EXPECT_EQ(systemSaw, 1);
+  EXPECT_EQ(foreign->Count(kProbe), 1);
+  EXPECT_EQ(own.Count(kProbe), 1);
+
+  delete system;  // on top: leaves at once
+  EXPECT_EQ(WindowProcOf(wnd), foreign->Proc());
+  foreign.reset();  // puts the bar's old procedure back on top, which may now go
+  win::SendMessageA(wnd, kProbe, 0, 0);
+  Application->ProcessMessages();
+  EXPECT_EQ(WindowProcOf(wnd), ownProc);
+  EXPECT_EQ(MenuHookList->WaitingProcedures(), 0);
+  EXPECT_EQ(own.Count(kProbe), 2);
+}
+
+// The form is freed (CM_RELEASE, posted from a handler) while its menu bar or its system menu is
+// open: the menu loop ends with the window, and the hooks it returns through are gone by then.
+// Under the sanitizer build a read of a freed hook is reported.
+class FreedWhileOpen : public HookChain, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FreedWhileOpen, FreesTheFormAndTouchesNoFreedHook) {
+  TForm* form = NewForm();
+  auto* bar = new TXEVMainMenu(form);
+  auto* file = new TXEVMenuItem(form);
+  file->SetCaption("&File");
+  bar->Items()->Add(file);
+  auto* open = new TXEVMenuItem(form);
+  open->SetCaption("&Open");
+  file->Add(open);
+  auto* system = new TXEVFormMenu(form);
+  auto* about = new TXEVMenuItem(form);
+  about->SetCaption("&About");
+  system->Items()->Add(about);
+  form->Show();
+  Application->ProcessMessages();
+  std::vector<String> errors;
+  Application->OnException = [&](TObject*, const Exception& E) { errors.push_back(E.Message()); };
+  int idle = 0;
+  const TWndMethod previous = form->WindowProc;
+  form->WindowProc = [&idle, form, previous](TMessage& Message) {
+    if (Message.Msg == win::WM_ENTERIDLE && idle++ == 0) form->Release();
+    previous(Message);
+  };
+  TComponentList watch(false);
+  watch.Add(form);
+  ASSERT_TRUE(win::xev::QueueInputScript(GetParam()));
+  Application->ProcessMessages();
+  Application->ProcessMessages();
+  Application->OnException = nullptr;
+  EXPECT_EQ(idle, 1) << "the menu was open";
+  EXPECT_EQ(watch.Count(), 0) << "the form was freed";
+  EXPECT_EQ(errors, std::vector<String>{});
+  EXPECT_EQ(MenuHookList->Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, FreedWhileOpen, ::testing::Values("key Alt+F\n", "key Alt+Space\n"),
+                         [](const auto& info) { return std::string(info.index ? "SystemMenu" : "MenuBar"); });
 
 TEST_F(HookChain, TheHookListOwnsEveryHookUntilTheUnitEnds) {
   new TXEVPopupMenu(fForm);

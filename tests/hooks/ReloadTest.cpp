@@ -80,6 +80,27 @@ TEST_F(Reload, RecreatingTheWindowAgainAndAgainLeaksNoMenus) {
   EXPECT_EQ(win::GetMenuItemCount(win::GetMenu(fForm->Handle())), 3);
 }
 
+// A plain popup menu's native menus are its own, not its window's: its reload step keeps them,
+// and leaves the window's system menu alone.
+TEST_F(Reload, APlainPopupKeepsItsNativeMenusThroughAReload) {
+  auto* popup = new TXEVPopupMenu(fForm);
+  auto* more = new TXEVMenuItem(fForm);
+  more->SetCaption("&More");
+  popup->Items()->Add(more);
+  auto* inner = new TXEVMenuItem(fForm);
+  inner->SetCaption("&Inner");
+  more->Add(inner);
+  const win::HMENU root = popup->GetHandle();
+  const win::HMENU system = win::GetSystemMenu(Application->Handle(), win::FALSE);
+  const auto userObjects = [] { return win::GetGuiResources(win::GetCurrentProcess(), win::GR_USEROBJECTS); };
+  const win::DWORD before = userObjects();
+  popup->ReloadHook(popup->Hook());
+  EXPECT_EQ(popup->GetHandle(), root);
+  EXPECT_EQ(win::GetSubMenu(root, 0), more->Handle());
+  EXPECT_TRUE(win::IsMenu(system));
+  EXPECT_EQ(userObjects(), before);
+}
+
 TEST_F(Reload, AWindowThatGoesWithItsControlPostsNoReload) {
   delete fForm;
   EXPECT_FALSE(ReloadPending());

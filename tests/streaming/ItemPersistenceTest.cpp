@@ -339,7 +339,7 @@ class PackageCorpus : public ItemPersistence {
  protected:
   void SetUp() override {
     ItemPersistence::SetUp();
-    if (CorpusDirectory().empty()) GTEST_SKIP() << "The form-file corpus (shared/corpus/forms) is not there";
+    if (CorpusDirectory().empty()) GTEST_SKIP() << CorpusMissingReason();
     std::vector<vcl::Byte> json = ReadFileBytes(CorpusDirectory() + "/expected-menus.json");
     fKey = ParseJson(std::string(json.begin(), json.end()));
   }

@@ -11,6 +11,8 @@
 
 #include "item/MenuError.h"
 
+#include "dispatch/ItemIndex.h"
+
 // The platform's constructor runs first in C++; everything of this class follows in Construct.
 // A failure there runs the same clean-up as the destructor, so that a component whose
 // constructor failed leaves no hook, shortcut hook or item behind.

@@ -14,7 +14,8 @@ void TXEVMenu::ImportMainMenu(vcl::TMainMenu* Source) {
 }
 
 // The copy is owned by the component's owner, as the items of a designed menu are. The action
-// comes after the values it may replace, as loading a form file would set them.
+// comes after the values it may replace, as loading a form file would set them; the values the
+// source stores over its action's are then set again.
 void TXEVMenu::ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source) {
   auto* item = new TXEVMenuItem(Owner());
   item->SetCaption(Source->Caption());
@@ -31,6 +32,17 @@ void TXEVMenu::ImportMenuItem(TXEVMenuItem* Parent, vcl::TMenuItem* Source) {
   if (!Source->Name().empty()) item->SetName("XEV" + Source->Name());
   item->SetHelpContext(Source->HelpContext());
   item->SetAction(Source->Action());
+  // What the source showed over its action's values (a caption set by hand) stays: the copy
+  // shows what the application showed.
+  if (Source->Action()) {
+    if (Source->IsCaptionStored()) item->SetCaption(Source->Caption());
+    if (Source->IsCheckedStored()) item->SetChecked(Source->Checked());
+    if (Source->IsEnabledStored()) item->SetEnabled(Source->Enabled());
+    if (Source->IsHelpContextStored()) item->SetHelpContext(Source->HelpContext());
+    if (Source->IsHintStored()) item->SetHint(Source->Hint());
+    if (Source->IsShortCutStored()) item->SetShortCut(Source->ShortCut());
+    if (Source->IsVisibleStored()) item->SetVisible(Source->Visible());
+  }
   item->SetImageIndex(Source->ImageIndex());
   item->SetCheckedIndex(Source->ImageIndex());
   if (Source->Caption() == "-") item->SetDivider(true);

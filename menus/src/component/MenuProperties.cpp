@@ -10,7 +10,7 @@ void TXEVMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   B.Property("AboutMenus", &T::AboutMenus, &T::SetAboutMenus);
   B.Property("AutoPopup", &T::AutoPopup, &T::SetAutoPopup).Default(true);
   B.Property("PopupAlignment", &T::PopupAlignment, &T::SetPopupAlignment).Default(vcl::paLeft);
-  B.Property("Cursor", &T::Cursor, &T::SetCursor).Default(vcl::crDefault);
+  B.Property("Cursor", &T::Cursor, &T::SetCursor).OfType(vcl::TCursorTypeInfo()).Default(vcl::crDefault);
   B.Property("FullSelect", &T::FullSelect, &T::SetFullSelect).Default(true);
   B.Property("SelectedFont", &T::SelectedFont, &T::SetSelectedFont);
   B.Property("SelectedColor", &T::SelectedColor, &T::SetSelectedColor).OfType(vcl::TColorTypeInfo());

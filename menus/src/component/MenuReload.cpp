@@ -19,18 +19,18 @@ void TXEVMenu::BeforeReloadHook(vcl::TObject*) {
   if (LivesInOwnerWindow() && control) FWindowHandle = control->Handle();
 }
 
-// A popup-style root holds the old window's system menu or a popup of its own; either is let go
-// here, and the next request builds a new native menu from the items.
+// A form or application menu's root held the old window's system menu, which is let go here;
+// it then fills the new window's. A plain popup menu's native menus are its own, not the
+// window's: they live on as they are.
 void TXEVMenu::ReloadHook(vcl::TObject*) {
   if (!ComponentState().Contains(vcl::csDestroying)) {
     if (IsMenuBar()) {
       FItems->SetHandle(nullptr);
       if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner())) win::SetMenu(control->Handle(), GetHandle());
-    } else {
+    } else if (ShowsSystemMenu()) {
       FItems->SetHandle(win::GetSystemMenu(GetWindowHandle(), win::FALSE));
       win::DestroyMenu(FItems->Handle());
       FItems->SetHandle(nullptr);
-      // A form or application menu keeps showing its items in the new window's system menu.
       TakeSystemMenu(true);
     }
   }

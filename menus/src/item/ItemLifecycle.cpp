@@ -3,6 +3,8 @@
 #include <XEVMenuUnit.h>
 #include <win/WinMenu.h>
 
+#include "item/TreeChanges.h"
+
 TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
   FAsBitmapItem = std::make_unique<TXEVBitmapItem>(this);
   FAsBitmapItem->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
@@ -21,6 +23,7 @@ TXEVMenuItem::~TXEVMenuItem() {
   // (and later walking) the children of a freed item.
   if (FMergedWith && FMergedWith->FMerged == this) FMergedWith->MergeWith(nullptr);
   FMergedWith = nullptr;
+  ItemTreesChanged();
   // A host whose handle was forgotten by an ancestor's destruction has no native menu left to
   // rebuild, but its guest must not go on naming it.
   if (FMerged && !FHandle) {

@@ -3,6 +3,7 @@
 #include <vcl/ObjectInstance.h>
 #include <win/WinMenu.h>
 
+#include "item/TreeChanges.h"
 #include "native/FlagTables.h"
 
 void TXEVMenuItem::SetCaption(const vcl::String& Value) {
@@ -74,6 +75,7 @@ void TXEVMenuItem::SetBreak(TXEVMenuBreak Value) {
 
 void TXEVMenuItem::SetShortCut(vcl::TShortCut Value) {
   FShortCut = Value;
+  ItemTreesChanged();
   MenuChanged(DefaultRebuild());
 }
 

@@ -2,9 +2,11 @@
 #include <XEVMenuItem.h>
 
 #include "item/MenuError.h"
+#include "item/TreeChanges.h"
 
 void TXEVMenuItem::Attach(int Index, TXEVMenuItem* Item) {
   FItems->Insert(Index, Item);
+  ItemTreesChanged();
   Item->FParent = this;
   Item->OnChange = TXEVMenuChangeEvent(this, &TXEVMenuItem::SubItemChanged);
 }
@@ -36,6 +38,7 @@ void TXEVMenuItem::Delete(int Index) {
   if (Index < 0 || !FItems || Index >= Count()) RaiseMenuError(SMenuIndexError);
   TXEVMenuItem* child = FItems->Items(Index);
   FItems->Delete(Index);
+  ItemTreesChanged();
   child->FParent = nullptr;
   child->OnChange = nullptr;
   if (ShowsEntries()) RebuildHandle();

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "item/TreeChanges.h"
+
 namespace {
 // The window system command each system item issues, indexed by TXEVSystemItem (sicNone has
 // none).
@@ -26,6 +28,7 @@ constexpr std::array<win::WPARAM, 10> SystemCommands = {
 // answers like the window's own system menu entry.
 void TXEVMenuItem::SetSystemItem(TXEVSystemItem Value) {
   if (FSystemItem == Value) return;
+  ItemTreesChanged();
   if (Value != sicNone) {
     if (FSystemItem == sicNone) ReleaseCommandId(FCommand);
     FCommand = static_cast<win::WORD>(SystemCommands[Value]);

@@ -7,6 +7,7 @@
 #include <win/WinUser.h>
 
 #include "item/MenuError.h"
+#include "item/TreeChanges.h"
 
 void TXEVMainMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {
   B.Property("AutoMerge", &TXEVMainMenu::AutoMerge, &TXEVMainMenu::SetAutoMerge).Default(false);
@@ -37,5 +38,6 @@ void TXEVMenuItem::MergeWith(TXEVMenuItem* Menu) {
   if (Menu && Menu->FMergedWith) Menu->FMergedWith->MergeWith(nullptr);
   FMerged = Menu;
   if (Menu) Menu->FMergedWith = this;
+  ItemTreesChanged();
   RebuildHandle();
 }

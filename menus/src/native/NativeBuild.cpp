@@ -8,6 +8,7 @@
 #include <win/WinMenu.h>
 
 #include "item/MenuError.h"
+#include "item/TreeChanges.h"
 #include "native/BitmapContent.h"
 #include "native/FlagTables.h"
 
@@ -26,6 +27,7 @@ constexpr win::UINT kEntryRecordMask =
 win::HMENU TXEVMenuItem::GetHandle() {
   if (FHandle) return FHandle;
   FHandle = vcl::Is<TXEVPopupMenu>(Owner()) ? win::CreatePopupMenu() : win::CreateMenu();
+  ItemTreesChanged();
   if (!FHandle) RaiseMenuError(SOutOfResources);
   PopulateMenu();
   return FHandle;
@@ -87,19 +89,27 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
 }
 
 // RemoveMenu detaches the entries' submenus without destroying them, so the children keep
-// their native menus across the rebuild.
+// their native menus across the rebuild. The last entry goes first, so that no removal moves the
+// entries behind it.
 void TXEVMenuItem::RebuildHandle() {
   if (FMergedWith) {
     FMergedWith->RebuildHandle();
     return;
   }
   const win::HMENU menu = GetHandle();
-  while (win::GetMenuItemCount(menu) > 0) win::RemoveMenu(menu, 0, win::MF_BYPOSITION);
+  for (int count = win::GetMenuItemCount(menu); count > 0; --count)
+    win::RemoveMenu(menu, static_cast<win::UINT>(count - 1), win::MF_BYPOSITION);
   PopulateMenu();
   MenuChanged(false);
 }
 
+void TXEVMenuItem::SetHandle(win::HMENU Value) {
+  FHandle = Value;
+  ItemTreesChanged();
+}
+
 void TXEVMenuItem::ClearHandles() {
   FHandle = nullptr;
+  ItemTreesChanged();
   for (int i = 0; i < Count(); ++i) Items(i)->ClearHandles();
 }

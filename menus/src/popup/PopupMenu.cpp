@@ -39,8 +39,10 @@ void TXEVPopupMenu::ChangeSubMenu(vcl::TObject*) {
   Items()->SetSubMenuDetails(FPopupDetails);
 }
 
+bool TXEVPopupMenu::ShowsSystemMenu() { return !ComponentState().Contains(vcl::csDesigning) && SystemMenuWindow(); }
+
 void TXEVPopupMenu::TakeSystemMenu(bool Rebuild) {
-  if (ComponentState().Contains(vcl::csDesigning)) return;
+  if (!ShowsSystemMenu()) return;
   const win::HWND window = SystemMenuWindow();
   const win::HMENU system = window ? win::GetSystemMenu(window, win::FALSE) : nullptr;
   if (!system) return;

@@ -3,11 +3,15 @@
 #include <XEVMenuBase.h>
 #include <XEVMenuItem.h>
 #include <vcl/ShortCuts.h>
+#include <win/WinGdi.h>
 #include <win/WinUser.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "item/MenuError.h"
+#include "item/TreeChanges.h"
 #include "render/SideBarSettings.h"
 
 namespace {
@@ -52,11 +56,27 @@ vcl::TPoint CaptionExtent(vcl::TCanvas& Canvas, const TXEVMenu* Menu, const vcl:
 }
 
 // Every entry of a submenu reserves the room of the submenu's widest shortcut, hidden entries
-// included.
+// included. Measuring a popup asks once per entry, so the answer is kept for the last few
+// submenus and fonts until an item tree changes (a shortcut set, an entry added or removed).
 int ShortCutColumn(vcl::TCanvas& Canvas, const TXEVMenuItem* Parent) {
+  struct Known {
+    const TXEVMenuItem* parent = nullptr;
+    unsigned generation = 0;
+    win::LOGFONTA font{};
+    int width = 0;
+  };
+  static std::array<Known, 4> known;
+  static std::size_t next = 0;
+  win::LOGFONTA font{};
+  win::GetObjectA(win::GetCurrentObject(Canvas.Handle(), win::OBJ_FONT), sizeof font, &font);
+  for (const Known& k : known)
+    if (k.parent == Parent && k.generation == ItemTreesGeneration() && std::memcmp(&k.font, &font, sizeof font) == 0)
+      return k.width;
   int widest = 0;
   for (int i = 0; i < Parent->Count(); ++i)
     widest = std::max(widest, Canvas.TextWidth(vcl::ShortCutToText(Parent->Items(i)->ShortCut())));
+  known[next] = Known{Parent, ItemTreesGeneration(), font, widest};
+  next = (next + 1) % known.size();
   return widest;
 }
 

@@ -43,6 +43,20 @@ win::LRESULT CALLBACK ShortCutHookProc(int Code, win::WPARAM WParam, win::LPARAM
   return win::CallNextHookEx(ShortCutHook, Code, WParam, LParam);
 }
 
+namespace {
+// The menus Owner holds, in their order, are offered the key; the first that takes it ends it.
+bool OfferToMenusOf(vcl::TComponent* Owner, vcl::TWMKey& Key) {
+  for (int i = 0; i < Owner->ComponentCount(); ++i) {
+    auto* menu = dynamic_cast<TXEVMenu*>(Owner->Components(i));
+    if (menu && menu->IsShortCut(Key)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// As the class library routes shortcuts: the menus of the active form first (a menu owned by a
+// form answers only while that form is active), then those of the owner of ShortCutMenu, which
+// also serves menus of an owner without a window.
 bool OfferShortCut(win::MSG& Msg) {
   if (Msg.message != win::WM_KEYDOWN && Msg.message != win::WM_SYSKEYDOWN) return false;
   if (!ShortCutMenu || !ShortCutMenu->Owner()) return false;
@@ -50,13 +64,11 @@ bool OfferShortCut(win::MSG& Msg) {
   key.Msg = Msg.message;
   key.CharCode = win::LOWORD(Msg.wParam);
   key.KeyData = static_cast<win::LONG>(Msg.lParam);
-  vcl::TComponent* owner = ShortCutMenu->Owner();
-  for (int i = 0; i < owner->ComponentCount(); ++i) {
-    auto* menu = dynamic_cast<TXEVMenu*>(owner->Components(i));
-    if (menu && menu->IsShortCut(key)) {
-      Msg = win::MSG{};
-      return true;
-    }
+  vcl::TComponent* active = vcl::TWinControl::FindControl(win::GetActiveWindow());
+  vcl::TComponent* fallback = ShortCutMenu->Owner();
+  if ((active && OfferToMenusOf(active, key)) || (fallback != active && OfferToMenusOf(fallback, key))) {
+    Msg = win::MSG{};
+    return true;
   }
   return false;
 }

@@ -61,6 +61,12 @@ constexpr TCursor crAppStart = -19;
 constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
+// The published type of cursor properties: form files and the object inspector show the
+// standard cursors' names ("crHandPoint") through it, and a number for any other cursor.
+const TTypeInfo* TCursorTypeInfo();
+bool CursorToIdent(TCursor Cursor, String& Ident);
+// In any letter case; false for an unknown name.
+bool IdentToCursor(const String& Ident, TCursor& Cursor);
 
 using TMouseEvent = TClosure<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TClosure<void(TObject* Sender, Word& Key, TShiftState Shift)>;

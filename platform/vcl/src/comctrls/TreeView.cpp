@@ -205,7 +205,7 @@ TRect TTreeNode::DisplayRect(bool TextOnly) const {
 
 void TTreeView::DescribeProperties(TPropertyListBuilder& B) {
   B.Property("Align", &TTreeView::Align, &TTreeView::SetAlign).Default(alNone);
-  B.Property("Color", &TTreeView::Color, &TTreeView::SetColor).Default(clWindow);
+  B.Property("Color", &TTreeView::Color, &TTreeView::SetColor).OfType(TColorTypeInfo()).Default(clWindow);
   B.Property("HideSelection", &TTreeView::HideSelection, &TTreeView::SetHideSelection).Default(true);
   B.Property("Images", &TTreeView::Images, &TTreeView::SetImages);
   B.Property("Indent", &TTreeView::Indent, &TTreeView::SetIndent).Default(19);

@@ -12,7 +12,7 @@ void TControl::DescribeProperties(TPropertyListBuilder& B) {
   B.Property("Color", &TControl::Color, &TControl::SetColor)
       .OfType(IntegerTypeInfo("TColor"))
       .Stored(&TControl::IsColorStored);
-  B.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
+  B.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).OfType(TCursorTypeInfo()).Default(crDefault);
   B.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   B.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
   B.Property("Hint", &TControl::Hint, &TControl::SetHint);

@@ -45,7 +45,7 @@ void TPanel::DescribeProperties(TPropertyListBuilder& B) {
   B.Property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter).Default(bvRaised);
   B.Property("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth).Default(1);
   B.Property("Caption", &TPanel::Caption, &TPanel::SetCaption);
-  B.Property("Color", &TPanel::Color, &TPanel::SetColor).Default(clBtnFace);
+  B.Property("Color", &TPanel::Color, &TPanel::SetColor).OfType(TColorTypeInfo()).Default(clBtnFace);
 }
 
 }  // namespace vcl

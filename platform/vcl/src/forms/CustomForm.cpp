@@ -137,9 +137,16 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   Params.Height = Height();
   WindowStyles(Params);
   if (Visible()) Params.Style |= win::WS_VISIBLE;
-  if (FPosition == poScreenCenter) {
-    Params.X = (win::GetSystemMetrics(win::SM_CXSCREEN) - Width()) / 2;
-    Params.Y = (win::GetSystemMetrics(win::SM_CYSCREEN) - Height()) / 2;
+  win::RECT centre{0, 0, win::GetSystemMetrics(win::SM_CXSCREEN), win::GetSystemMetrics(win::SM_CYSCREEN)};
+  TCustomForm* over = nullptr;
+  if (FPosition == poOwnerFormCenter && Is<TCustomForm>(Owner())) over = static_cast<TCustomForm*>(Owner());
+  if ((FPosition == poMainFormCenter || FPosition == poOwnerFormCenter) && !over && Application)
+    over = Application->MainForm();
+  if (over == this) over = nullptr;
+  if (over) centre = {over->Left(), over->Top(), over->Left() + over->Width(), over->Top() + over->Height()};
+  if (FPosition >= poScreenCenter) {
+    Params.X = (centre.left + centre.right - Width()) / 2;
+    Params.Y = (centre.top + centre.bottom - Height()) / 2;
   }
   if (FFormStyle == fsMDIChild) {
     Params.WndParent = Application->MainForm()->Handle();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct FT_LibraryRec_;
+
 namespace win::detail {
 
 struct Glyph {
@@ -40,6 +42,8 @@ class RealizedFont {
 
  private:
   struct Face;
+  // The face, size and angle for a description, found through font matching.
+  static RealizedFont* Match(FT_LibraryRec_* library, const LOGFONTA& log);
   // `strike` is the fixed size to select in a bitmap face.
   RealizedFont(std::unique_ptr<Face> face, int strike, const LOGFONTA& log, bool antialias);
 

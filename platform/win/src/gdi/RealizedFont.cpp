@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,18 @@ RealizedFont* RealizedFont::For(const LOGFONTA& log) {
   // The library first, so that it outlives the cache of faces made from it.
   FT_Library library = Library();
   if (!library) return nullptr;
+  // Every text call realizes the font selected in its context: once a description has been
+  // matched to a face, the answer is looked up by the description's bytes alone.
+  std::string description(reinterpret_cast<const char*>(&log), sizeof log);
+  description += g_antialias ? '1' : '0';
+  static std::unordered_map<std::string, RealizedFont*> realized;
+  if (auto it = realized.find(description); it != realized.end()) return it->second;
+  RealizedFont* font = Match(library, log);
+  if (font) realized.emplace(std::move(description), font);
+  return font;
+}
+
+RealizedFont* RealizedFont::Match(FT_Library library, const LOGFONTA& log) {
   const std::vector<FontFile> files = MatchFontFiles(log);
   if (files.empty()) return nullptr;
   const FontFile* file = &files.front();

@@ -68,7 +68,8 @@ bool FindByCommand(HMENU menu, UINT id, EntryRef* ref) {
 
 Menu* FindMenu(HMENU menu) { return Table().Find(Value(menu)); }
 
-void MenuShapeChanged() { Indexes().clear(); }
+// Released, not just emptied: a menu that lives on would otherwise keep the largest index it ever had.
+void MenuShapeChanged() { Indexes() = {}; }
 
 HMENU AddMenu(bool popup) {
   MenuShapeChanged();

@@ -1,0 +1,29 @@
+// The window procedure of a hook and its passing on.
+#include "HookProcedure.h"
+
+#include <vcl/ObjectInstance.h>
+
+TXEVHookProcedure::TXEVHookProcedure(TXEVMenuHookClass* Hook, win::HWND Window)
+    : Hook(Hook), Window(Window), Thunk(vcl::MakeObjectInstance(vcl::TWndMethod(this, &TXEVHookProcedure::Dispatch))) {}
+
+TXEVHookProcedure::~TXEVHookProcedure() { vcl::FreeObjectInstance(Thunk); }
+
+// A procedure whose hook is gone asks the hook list to look at it again once the last message
+// inside it has returned: it may be able to leave, or be free to go, by then.
+void TXEVHookProcedure::Dispatch(vcl::TMessage& Message) {
+  ++Calls;
+  struct Leaving {
+    TXEVHookProcedure& Procedure;
+    ~Leaving() {
+      if (--Procedure.Calls == 0 && !Procedure.Hook && MenuHookList) MenuHookList->ReleaseLater();
+    }
+  } leaving{*this};
+  if (Hook)
+    Hook->MenuHooked(Message);
+  else
+    PassOn(Message);
+}
+
+void TXEVHookProcedure::PassOn(vcl::TMessage& Message) const {
+  Message.Result = win::CallWindowProcA(Old, Window, Message.Msg, Message.WParam, Message.LParam);
+}
