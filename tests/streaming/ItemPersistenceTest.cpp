@@ -76,6 +76,23 @@ TEST_F(ItemPersistence, AFormWithAMenuBarKeepsTheClientSizeOfItsFile) {
   EXPECT_EQ(form->ClientHeight(), 150);
 }
 
+// A platform main menu in a file whose form already has a package menu bar is the file's fault:
+// reading fails with the class library's read error, and the form is left loading nothing.
+TEST_F(ItemPersistence, APlatformMainMenuBesideAPackageBarIsAReadError) {
+  TMenuForm* form = NewMenuForm();
+  vcl::TMemoryStream stream = StreamOfText(TextToBinary(
+      "object MenuForm: TMenuForm\n  object XEVMainMenu1: TXEVMainMenu\n  end\n"
+      "  object MainMenu1: TMainMenu\n  end\nend\n"));
+  try {
+    vcl::ReadComponentStream(stream, form);
+    ADD_FAILURE() << "read";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_THAT(e.Message(), HasSubstr("You can not use a TMainMenu in conjunction with TXEVMainMenu "));
+  }
+  EXPECT_EQ(form->FindComponent("MainMenu1"), nullptr);
+  EXPECT_FALSE(form->ComponentState().Contains(vcl::csLoading));
+}
+
 TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   TMenuForm* form = NewMenuForm();
   auto* actions = new vcl::TActionList(form);
