@@ -4,7 +4,6 @@
 TMenuScene BarAsPopupScene(TGalleryApp& App) {
   return {"main-as-popup.png",
           "TXEVMainMenu.Popup: the bar's entries shown as a vertical popup menu; the bar itself stays as it was.",
-          App.MainMenu,
           PopupInMainForm(App, App.MainMenu, 40, 30),
           {[&App] { HoverEntry(App.MainMenu->Items()->Handle(), 2); }}};
 }

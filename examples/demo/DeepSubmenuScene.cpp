@@ -7,7 +7,6 @@ TMenuScene DeepSubmenuScene(TGalleryApp& App) {
   TXEVMenuItem* transform = advanced->Items(0);
   return {"main-deep.png",
           "TXEVMainMenu, Edit: a submenu three deep (Advanced, Transform, Letter case) opened entry by entry.",
-          App.MainMenu,
           OpenBarEntry(App, 1),
           {[edit] { ClickEntry(edit->Handle(), 7); }, [advanced] { ClickEntry(advanced->Handle(), 0); },
            [transform] { ClickEntry(transform->Handle(), 0); },

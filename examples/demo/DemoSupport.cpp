@@ -1,5 +1,7 @@
 #include "DemoSupport.h"
 
+#include <vcl/MenuCapture.h>
+
 #include <stdexcept>
 
 using namespace vcl;
@@ -125,38 +127,8 @@ void PaintHills(TBitmap* Bitmap, int Width, int Height) {
   }
 }
 
-namespace {
-
-// Runs the scene's steps, then the capture, at the loop's successive idle reports.
-class TIdleSteps {
- public:
-  TIdleSteps(TXEVMenu* Menu, std::vector<std::function<void()>> Steps) : fMenu(Menu), fSteps(std::move(Steps)) {
-    fMenu->Hook()->AfterMessage = TXEVMenuHookMsg(this, &TIdleSteps::AfterMessage);
-  }
-  ~TIdleSteps() { fMenu->Hook()->AfterMessage = nullptr; }
-  TIdleSteps(const TIdleSteps&) = delete;
-  TIdleSteps& operator=(const TIdleSteps&) = delete;
-  bool Done() const { return fNext == fSteps.size(); }
-
- private:
-  void AfterMessage(TMessage& Msg, bool&) {
-    if (Msg.Msg == win::WM_ENTERIDLE && fNext < fSteps.size()) fSteps[fNext++]();
-  }
-  TXEVMenu* fMenu;
-  std::vector<std::function<void()>> fSteps;
-  std::size_t fNext = 0;
-};
-
-}  // namespace
-
 bool RunMenuScene(const TMenuScene& Scene, const std::filesystem::path* Png) {
-  bool captured = false;
-  std::vector<std::function<void()>> steps = Scene.Steps;
-  steps.push_back([&] { captured = Png ? win::xev::SaveScreenPng(Png->string()) : true; });
-  TIdleSteps idle(Scene.Menu, std::move(steps));
-  Scene.Open();
-  Application->ProcessMessages();
-  return idle.Done() && captured;
+  return CaptureOpenMenu(Scene.Open, Png ? Png->string() : String(), Scene.Steps);
 }
 
 win::RECT EntryRect(win::HMENU Menu, int Position, win::HWND Wnd) {

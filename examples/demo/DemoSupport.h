@@ -25,14 +25,12 @@ void PaintStripes(vcl::TBitmap* Bitmap, int Width, int Height, vcl::TColor Back,
 // A vertical band of soft hills for a side bar's bitmap.
 void PaintHills(vcl::TBitmap* Bitmap, int Width, int Height);
 
-// One open menu on the desktop: Open opens it (queues input that opens it, then lets the
-// application run, or pops it up) and returns when it has closed; while it is open each step
-// runs when the menu loop has no input left (hovering, opening submenus). The menu named is
-// the one whose window the loop reports to.
+// One open menu on the desktop, as vcl::CaptureOpenMenu runs it: Open opens it (queues input
+// that opens it, or pops it up); while it is open each step runs when the menu loop has no
+// input left (hovering, opening submenus).
 struct TMenuScene {
   std::string File;
   std::string Text;
-  TXEVMenu* Menu = nullptr;
   std::function<void()> Open;
   std::vector<std::function<void()>> Steps;
 };

@@ -5,7 +5,6 @@ TMenuScene FileMenuScene(TGalleryApp& App) {
           "TXEVMainMenu, File: images from an image list, shortcuts, Open as the submenu's default entry (the "
           "package paints it like the others), a disabled entry embossed and a captioned divider; the cursor rests "
           "on Open.",
-          App.MainMenu,
           OpenBarEntry(App, 0),
           {[&App] { HoverEntry(App.MainMenu->Items()->Items(0)->Handle(), 1); }}};
 }

@@ -5,7 +5,6 @@ TMenuScene FormMenuScene(TGalleryApp& App) {
   return {"form-menu.png",
           "TXEVFormMenu: the main form's system menu replaced by the component's items, the standard commands as "
           "system items, with a solid side bar and the sunken selection (selSunken).",
-          App.FormMenu,
           [] {
             QueueKeys("key Alt+Space");
             vcl::Application->ProcessMessages();

@@ -5,7 +5,6 @@ TMenuScene MergedMenuScene(TGalleryApp& App) {
   return {"merged-table.png",
           "A second TXEVMainMenu, the MDI child's, merged into the frame's bar by group index: its Table (group 3) "
           "sits between View and Window, and its Window list replaces the frame's.",
-          App.MainMenu,
           OpenBarEntry(App, 3),
           {[table] { HoverEntry(table->Handle(), 0); }}};
 }

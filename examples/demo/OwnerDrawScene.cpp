@@ -7,6 +7,7 @@
 
 #include <SampleMenus.h>
 #include <XEVMenu.h>
+#include <vcl/MenuCapture.h>
 
 using namespace vcl;
 
@@ -31,27 +32,6 @@ TAction* NewAction(TActionList* List, const String& Caption, TShortCut Key, TNot
   action->OnUpdate = std::move(OnUpdate);
   return action;
 }
-
-// The screen is captured the first time the open menu waits for input the script does not
-// give; the menu then ends as cancelled.
-class CaptureWhenIdle {
- public:
-  CaptureWhenIdle(TXEVMenu* Menu, std::filesystem::path Png) : fMenu(Menu), fPng(std::move(Png)) {
-    fMenu->Hook()->AfterMessage = TXEVMenuHookMsg(this, &CaptureWhenIdle::AfterMessage);
-  }
-  ~CaptureWhenIdle() { fMenu->Hook()->AfterMessage = nullptr; }
-  CaptureWhenIdle(const CaptureWhenIdle&) = delete;
-  CaptureWhenIdle& operator=(const CaptureWhenIdle&) = delete;
-  bool Captured() const { return fCaptured; }
-
- private:
-  void AfterMessage(TMessage& Msg, bool&) {
-    if (Msg.Msg == win::WM_ENTERIDLE && !fCaptured) fCaptured = win::xev::SaveScreenPng(fPng.string());
-  }
-  TXEVMenu* fMenu;
-  std::filesystem::path fPng;
-  bool fCaptured = false;
-};
 
 void BuildPopup(TXEVPopupMenu* Popup, TForm* Form) {
   Popup->SetImages(ColourSquares(Form));
@@ -94,16 +74,17 @@ std::filesystem::path ShowOwnerDrawScene(const std::filesystem::path& Out) {
   Application->ProcessMessages();
 
   const std::filesystem::path png = Out / "owner-drawn-popup.png";
-  {
-    // Down to "Edit" (the divider is passed over), open it, and rest on "Select All".
-    CaptureWhenIdle capture(popup, png);
-    if (!win::xev::QueueInputScript("key Down\nkey Down\nkey Down\nkey Right\nkey Down"))
-      throw std::runtime_error("the demo's input script is wrong");
-    win::POINT at{40, 30};
-    win::ClientToScreen(form->Handle(), &at);
-    popup->Popup(at.x, at.y);
-    if (!capture.Captured()) throw std::runtime_error("the owner-drawn popup menu did not open");
-  }
+  // Down to "Edit" (the divider is passed over), open it, and rest on "Select All".
+  if (!win::xev::QueueInputScript("key Down\nkey Down\nkey Down\nkey Right\nkey Down"))
+    throw std::runtime_error("the demo's input script is wrong");
+  const bool captured = CaptureOpenMenu(
+      [&] {
+        win::POINT at{40, 30};
+        win::ClientToScreen(form->Handle(), &at);
+        popup->Popup(at.x, at.y);
+      },
+      png.string());
+  if (!captured) throw std::runtime_error("the owner-drawn popup menu did not open");
   delete form;
   return png;
 }

@@ -5,7 +5,6 @@ TMenuScene PicturePopupScene(TGalleryApp& App) {
       "popup-picture.png",
       "TXEVPopupMenu: a bitmap side bar, a centred background bitmap, the raised selection (selRaised) and a bitmap "
       "entry (Thumbnail) with its caption on top.",
-      App.PicturePopup,
       PopupInMainForm(App, App.PicturePopup, 260, 20),
       {[&App] { HoverEntry(App.PicturePopup->Items()->Handle(), 1); }}};
 }

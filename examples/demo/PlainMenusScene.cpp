@@ -53,7 +53,6 @@ std::vector<TGalleryEntry> ShowPlainMenusScene(const std::filesystem::path& Out)
   const TMenuScene scenes[] = {
       {"plain-main-menu.png",
        "NewStyles off: a TXEVMainMenu's File menu as the platform's own text entries.",
-       bar,
        [&] {
          ClickEntry(bar->GetHandle(), 0, form->Handle());
          Application->ProcessMessages();
@@ -61,7 +60,6 @@ std::vector<TGalleryEntry> ShowPlainMenusScene(const std::filesystem::path& Out)
        {[&] { HoverEntry(bar->Items()->Items(0)->Handle(), 1); }}},
       {"plain-popup-menu.png",
        "NewStyles off: a TXEVPopupMenu as plain text entries, popped up in the form.",
-       popup,
        [&] {
          win::POINT at{40, 30};
          win::ClientToScreen(form->Handle(), &at);

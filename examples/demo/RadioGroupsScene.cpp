@@ -3,7 +3,6 @@
 TMenuScene RadioGroupsScene(TGalleryApp& App) {
   return {"main-view.png",
           "TXEVMainMenu, View: check marks and two radio groups (Zoom, Layout) under captioned dividers.",
-          App.MainMenu,
           OpenBarEntry(App, 2),
           {[&App] { HoverEntry(App.MainMenu->Items()->Items(2)->Handle(), 7); }}};
 }

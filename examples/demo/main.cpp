@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <vcl/Packages.h>
 #include <win/Desktop.h>
@@ -21,19 +23,87 @@
 #include "live/LiveGallery.h"
 #endif
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: xev-demo [OUTPUT-DIR]\n"
+    "       xev-demo --live [builder] [DISPLAY]\n"
+    "Opens every kind of menu of XEV Menus on the headless desktop and writes a PNG of each open\n"
+    "menu and an index.html into OUTPUT-DIR (made if missing; default: gallery).\n"
+    "  --live [DISPLAY]  run the gallery's application on the X display instead (default: $DISPLAY),\n"
+    "                    for a person to use; --live builder: the menu builder on a designed form\n"
+    "  -h, --help        show this help and exit\n"
+    "  --                end of options: the next argument is OUTPUT-DIR even if it starts with '-'\n";
+
+struct TCommandLine {
+  bool Help = false;
+  bool Live = false;
+  bool Builder = false;
+  std::string Display;
+  std::filesystem::path Out = "gallery";
+};
+
+// A std::invalid_argument for an unknown option or a second folder or display.
+TCommandLine ParseCommandLine(int argc, char** argv) {
+  TCommandLine line;
+  bool options = true;
+  bool folder = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options && (arg == "-h" || arg == "--help")) {
+      line.Help = true;
+      return line;
+    }
+    if (options && arg == "--live" && i == 1) {
+      line.Live = true;
+      int next = 2;
+      if (next < argc && std::string_view(argv[next]) == "builder") {
+        line.Builder = true;
+        ++next;
+      }
+      if (argc - next > 1) throw std::invalid_argument("--live takes one DISPLAY at most");
+      if (next < argc) line.Display = argv[next];
+      return line;
+    }
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      throw std::invalid_argument("unknown option '" + std::string(arg) + "'");
+    } else if (folder) {
+      throw std::invalid_argument("one output folder only, not also '" + std::string(arg) + "'");
+    } else {
+      line.Out = arg;
+      folder = true;
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--live") {
+  TCommandLine line;
+  try {
+    line = ParseCommandLine(argc, argv);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "xev-demo: " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+  if (line.Help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (line.Live) {
 #ifdef XEV_DEMO_LIVE
-    const std::string what = argc > 2 ? argv[2] : "";
-    if (what == "builder") return RunLiveBuilder(argc > 3 ? argv[3] : "");
-    return RunLiveGallery(what);
+    return line.Builder ? RunLiveBuilder(line.Display) : RunLiveGallery(line.Display);
 #else
     std::cerr << "xev-demo: built without the live back end (configure with -DXEV_LIVE=ON)\n";
     return 2;
 #endif
   }
+  std::filesystem::path out = line.Out;
   try {
-    const std::filesystem::path out = std::filesystem::absolute(argc > 1 ? argv[1] : "gallery");
+    out = std::filesystem::absolute(out);
     std::filesystem::create_directories(out);
     vcl::InitializePackages();
     win::xev::SetDesktopSize(640, 480);

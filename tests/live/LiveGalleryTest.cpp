@@ -40,7 +40,7 @@ bool Highlighted(HMENU menu, int position) {
 // state both runs compare. Kept as a file beside the X window's screenshot, to look at.
 std::vector<std::uint32_t> HeadlessCapture(TGalleryApp& app) {
   const std::filesystem::path png = "live-headless.png";
-  TMenuScene scene{"", "", app.MainMenu, OpenBarEntry(app, 0), {[] { QueueKeys("key Down\nkey Down"); }}};
+  TMenuScene scene{"", "", OpenBarEntry(app, 0), {[] { QueueKeys("key Down\nkey Down"); }}};
   EXPECT_TRUE(RunMenuScene(scene, &png));
   xev::PngImage image;
   EXPECT_TRUE(xev::ReadPng(png.string(), &image));

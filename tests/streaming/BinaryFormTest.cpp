@@ -40,8 +40,8 @@ TEST(BinaryForm, DamagedValuesSayWhatAndWhere) {
     std::string data;
     const char* message;
   } cases[] = {
-      {"unknown value type", std::string(binary).replace(value, 1, "\x30"), "at byte 11: Unknown value type 48"},
-      {"string longer than the data", std::string(binary).replace(value + 1, 1, "\x50"), "Form data ends early"},
+      {"unknown value type", std::string(binary).replace(value, 1, 1, '\x30'), "at byte 11: Unknown value type 48"},
+      {"string longer than the data", std::string(binary).replace(value + 1, 1, 1, '\x50'), "Form data ends early"},
       {"no signature", "TPF1" + binary.substr(4), "Invalid stream format"},
       {"long string of absurd length", binary.substr(0, value) + "\x0C\xFF\xFF\xFF\x7F", "Form data ends early"},
       {"resource header without its name's end", std::string("\xFF\x0A\x00TFORM", 8), "Invalid resource header"},

@@ -61,7 +61,7 @@ class Corpus : public ::testing::Test {
 
   void SetUp() override {
     fDir = CorpusDirectory();
-    if (fDir.empty()) GTEST_SKIP() << "The form-file corpus (shared/corpus/forms beside the tree) is not there";
+    if (fDir.empty()) GTEST_SKIP() << CorpusMissingReason();
     std::vector<vcl::Byte> json = ReadFileBytes(fDir + "/expected-menus.json");
     fKey = ParseJson(std::string(json.begin(), json.end()));
   }

@@ -44,9 +44,22 @@ FormObject ReadFormTree(vcl::TStream& Binary) {
   return root;
 }
 
+namespace {
+
+std::filesystem::path CorpusPath() {
+  return (std::filesystem::path(XEV_SOURCE_DIR) / ".." / "shared" / "corpus" / "forms").lexically_normal();
+}
+
+}  // namespace
+
 std::string CorpusDirectory() {
-  std::filesystem::path dir = std::filesystem::path(XEV_SOURCE_DIR) / ".." / "shared" / "corpus" / "forms";
+  const std::filesystem::path dir = CorpusPath();
   return std::filesystem::exists(dir / "expected-menus.json") ? dir.string() : std::string();
+}
+
+std::string CorpusMissingReason() {
+  return "the form-file corpus is not there: no " + (CorpusPath() / "expected-menus.json").string() +
+         " (the shared folder beside the source tree)";
 }
 
 std::vector<vcl::Byte> ReadFileBytes(const std::string& Path) {

@@ -24,6 +24,8 @@ FormObject ReadFormTree(vcl::TStream& Binary);
 
 // The corpus of real form files, or "" when it is not there.
 std::string CorpusDirectory();
+// Why a corpus test is skipped when CorpusDirectory() is "": where the corpus was looked for.
+std::string CorpusMissingReason();
 std::vector<vcl::Byte> ReadFileBytes(const std::string& Path);
 // The binary form of a corpus file, converted from text where it is text.
 std::vector<vcl::Byte> CorpusBinary(const std::string& File);

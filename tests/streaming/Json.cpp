@@ -84,7 +84,7 @@ class JsonParser {
         Blanks();
         std::string key = Text();
         Expect(':');
-        v.members.emplace_back(key, Value());
+        v.members.push_back({key, Value()});
       } while (Take(','));
       Expect('}');
     } else if (c == '[') {
@@ -128,7 +128,7 @@ const JsonValue& JsonValue::operator[](const std::string& Key) const {
 
 bool JsonValue::Has(const std::string& Key) const {
   for (const auto& member : members)
-    if (member.first == Key) return true;
+    if (member.key == Key) return true;
   return false;
 }
 

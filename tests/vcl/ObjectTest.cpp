@@ -96,7 +96,7 @@ TEST(Object, VirtualConstructionThroughAClassReference) {
   EXPECT_EQ(made->Owner(), owner.get());
   EXPECT_EQ(static_cast<TProbe*>(made)->SeenAtConstruction, "TDerivedProbe");
 
-  EXPECT_THROW(TComponentClass(TOther::ClassInfo()), EInvalidCast);
+  EXPECT_THROW(static_cast<void>(TComponentClass(TOther::ClassInfo())), EInvalidCast);
   // An abstract class has a reference but no instances.
   EXPECT_FALSE(TAbstract::ClassInfo()->CanCreate());
   EXPECT_THROW(TComponentClass(TAbstract::ClassInfo()).Create(owner.get()), EInvalidOperation);

@@ -17,8 +17,8 @@ std::vector<std::pair<Word, String>> KeyTable() {
                                                {0x6B, "Num +"}, {0x6D, "Num -"}, {0x6E, "Num Del"}, {0x6F, "Num /"}};
   for (char c = '0'; c <= '9'; ++c) keys.push_back({static_cast<Word>(c), String(1, c)});
   for (char c = 'A'; c <= 'Z'; ++c) keys.push_back({static_cast<Word>(c), String(1, c)});
-  for (int i = 0; i < 10; ++i) keys.push_back({static_cast<Word>(0x60 + i), "Num " + IntToStr(i)});
-  for (int i = 1; i <= 24; ++i) keys.push_back({static_cast<Word>(0x70 + i - 1), "F" + IntToStr(i)});
+  for (int i = 0; i < 10; ++i) keys.push_back({static_cast<Word>(0x60 + i), String("Num ").append(IntToStr(i))});
+  for (int i = 1; i <= 24; ++i) keys.push_back({static_cast<Word>(0x70 + i - 1), String("F").append(IntToStr(i))});
   return keys;
 }
 

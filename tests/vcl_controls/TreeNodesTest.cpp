@@ -33,7 +33,7 @@ class TreeNodes : public ControlsTest {
     for (TTreeNode* n = first; n; n = n->GetNextSibling()) {
       if (!out.empty()) out += ",";
       out += n->Text();
-      if (n->HasChildren()) out += "(" + Shape(n->GetFirstChild()) + ")";
+      if (n->HasChildren()) out.append("(").append(Shape(n->GetFirstChild())).append(")");
     }
     return out;
   }

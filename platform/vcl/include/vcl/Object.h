@@ -105,6 +105,10 @@ class TObject {
 
   // Allocation that records the class being created, for the constructors to come.
   static void* NewInstance(std::size_t Size, TClass Class);
+  // Frees what NewInstance gave when the constructor failed. A plain function, not an operator
+  // delete: each class's operator delete calls it, so that GCC, inlining it into a program's
+  // `new`, does not take the class's allocation and the base's deallocation for a mismatch.
+  static void FreeInstance(void* Memory);
 
  protected:
   virtual TClass DeclaredClass() const { return ClassInfo(); }
@@ -159,7 +163,7 @@ TMetaClass::TDescribe DescribeOf() {
   static void operator delete(Self* Object, std::destroying_delete_t Tag) {                              \
     ::vcl::TObject::operator delete(Object, Tag);                                                        \
   }                                                                                                      \
-  static void operator delete(void* Memory) { ::vcl::TObject::operator delete(Memory); }                 \
+  static void operator delete(void* Memory) { ::vcl::TObject::FreeInstance(Memory); }                    \
                                                                                                          \
  protected:                                                                                              \
   ::vcl::TClass DeclaredClass() const override { return ClassInfo(); }                                   \

@@ -52,7 +52,9 @@ void TObject::operator delete(TObject* Object, std::destroying_delete_t) {
   ::operator delete(memory);
 }
 
-void TObject::operator delete(void* Memory) {
+void TObject::operator delete(void* Memory) { FreeInstance(Memory); }
+
+void TObject::FreeInstance(void* Memory) {
   std::erase_if(PendingInstances, [Memory](const TPendingInstance& p) { return p.Begin == Memory; });
   ::operator delete(Memory);
 }

@@ -22,8 +22,8 @@ constexpr TKeyName SpecialKeys[] = {
 
 String KeyName(Word Key) {
   if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z')) return String(1, static_cast<char>(Key));
-  if (Key >= 0x60 && Key <= 0x69) return "Num " + String(1, static_cast<char>('0' + Key - 0x60));
-  if (Key >= 0x70 && Key <= 0x87) return "F" + IntToStr(Key - 0x70 + 1);
+  if (Key >= 0x60 && Key <= 0x69) return String("Num ") + static_cast<char>('0' + Key - 0x60);
+  if (Key >= 0x70 && Key <= 0x87) return String("F").append(IntToStr(Key - 0x70 + 1));
   for (const TKeyName& k : SpecialKeys)
     if (k.Key == Key) return k.Name;
   return String();

@@ -108,7 +108,7 @@ bool IdentToColor(const String& Ident, TColor& Color) {
 String ColorToString(TColor Color) {
   String ident;
   if (ColorToIdent(Color, ident)) return ident;
-  return "$" + IntToHex(Color, 8);
+  return String("$").append(IntToHex(Color, 8));
 }
 
 TColor StringToColor(const String& S) {

@@ -184,7 +184,7 @@ class TBinaryToText {
       if (plain)
         Put(c == '\'' ? String("''") : String(1, static_cast<char>(c)));
       else
-        Put("#" + IntToStr(c));
+        Put(String("#").append(IntToStr(c)));
       if (i + 1 - line_start >= kLineLength && i + 1 < Text.size()) {
         if (quoted) Put("'"), quoted = false;
         Put(" +");

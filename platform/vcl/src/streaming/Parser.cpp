@@ -218,7 +218,7 @@ std::vector<Byte> TParser::HexToBinary() {
   if (pending >= 0) Error("Invalid binary value: odd number of digits");
   FToken = toChar;
   FTokenChar = '}';
-  FTokenString = "}";
+  FTokenString.assign(1, '}');
   return data;
 }
 

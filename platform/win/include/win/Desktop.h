@@ -19,6 +19,7 @@
 #include <win/WinUser.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,16 @@ void ClearInput();
 // DispatchMessageA until GetMessageA returns 0 (a WM_QUIT, or nothing queued and no input
 // left). Returns the WM_QUIT's exit code, 0 when the input ran out.
 int PumpUntilIdle();
+
+// ---- Menu loops at rest ------------------------------------------------------------------
+
+// A menu loop (a menu bar's, TrackPopupMenu's) is at rest when it has taken every message and
+// no input step is left: its menus are open and painted. It then sends WM_ENTERIDLE
+// (MSGF_MENU) to its owner and, after that, calls the handler set here. What the handler
+// queues (a hover that opens a submenu, a key) the loop takes next; when it queues nothing the
+// loop ends as cancelled. One handler for the thread; an empty one removes it. Programs that
+// want a picture of an open menu call vcl::CaptureOpenMenu (<vcl/MenuCapture.h>), built on it.
+void SetMenuRestHandler(std::function<void()> handler);
 
 // ---- The reported version ----------------------------------------------------------------
 

@@ -27,6 +27,8 @@ void ResetDesktop() {
 
 bool InputPending() { return detail::InputStepsLeft(); }
 
+void SetMenuRestHandler(std::function<void()> handler) { detail::SetMenuRestHandler(std::move(handler)); }
+
 void ClearInput() { detail::ClearInput(); }
 
 int PumpUntilIdle() {

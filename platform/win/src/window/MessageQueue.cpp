@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "input/Input.h"
 #include "kernel/Clock.h"
@@ -28,6 +29,16 @@ struct Queue {
 Queue& TheQueue() {
   static Queue queue;
   return queue;
+}
+
+std::function<void()>& MenuRestHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+void RunMenuRestHandler() {
+  // A copy, so that the handler may replace or remove itself.
+  if (std::function<void()> handler = MenuRestHandler()) handler();
 }
 
 // HWND -1 selects thread messages (no window) only.
@@ -104,15 +115,19 @@ bool WaitModalMessage(MSG* msg, HWND owner, WPARAM reason, HWND idleWindow) {
       PostQuitMessage(static_cast<int>(msg->wParam));
       return false;
     }
-    // The owner hears once that the loop went idle; what it posts then is taken first.
-    if (!idleSent && IsWindow(owner)) {
+    // The owner hears once that the loop went idle, and a menu loop's rest handler runs; what
+    // they post or queue then is taken first.
+    if (!idleSent) {
       idleSent = true;
-      SendMessageA(owner, WM_ENTERIDLE, reason, reinterpret_cast<LPARAM>(idleWindow));
+      if (IsWindow(owner)) SendMessageA(owner, WM_ENTERIDLE, reason, reinterpret_cast<LPARAM>(idleWindow));
+      if (reason == MSGF_MENU) RunMenuRestHandler();
       continue;
     }
     if (!WaitIdle()) return false;
   }
 }
+
+void SetMenuRestHandler(std::function<void()> handler) { MenuRestHandler() = std::move(handler); }
 
 bool InputPending() { return InputStepsLeft(); }
 

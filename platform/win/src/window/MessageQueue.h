@@ -18,6 +18,8 @@
 // same sources and run the WH_GETMESSAGE hooks on what they remove.
 #include <win/WinUser.h>
 
+#include <functional>
+
 namespace win::detail {
 
 // Appends a message (at the front: it is read next, as TranslateMessage's characters are).
@@ -31,7 +33,12 @@ void PurgeWindowMessages(HWND hwnd);
 // window), tries once more, then waits through the host. False when nothing will ever come
 // (headless: right after WM_ENTERIDLE): the loop should end as cancelled. A WM_QUIT taken here is put back for the outer loop and
 // ends the modal loop too.
+// For a menu loop (`reason` MSGF_MENU) the handler of win::xev::SetMenuRestHandler runs after
+// WM_ENTERIDLE.
 bool WaitModalMessage(MSG* msg, HWND owner, WPARAM reason, HWND idleWindow);
+
+// See win::xev::SetMenuRestHandler.
+void SetMenuRestHandler(std::function<void()> handler);
 
 // True while the input script holds steps not yet delivered.
 bool InputPending();
