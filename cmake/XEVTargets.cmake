@@ -39,13 +39,8 @@ function(xev_test area)
   target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${area} PRIVATE
     XEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" XEV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")
-<<<<<<< HEAD
-  # Under Wine a test that waits for input the real API never gets ends by its timeout.
+  # A test that calls GTEST_SKIP counts as skipped in CTest's summary, not as passed. Under
+  # Wine a test that waits for input the real API never gets ends by its timeout.
   gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 60)
-=======
-  # A test that calls GTEST_SKIP counts as skipped in CTest's summary, not as passed.
-  gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60
-    PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
->>>>>>> main
+    PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" TIMEOUT 60)
 endfunction()
