@@ -8,14 +8,16 @@ TXEVHookProcedure::TXEVHookProcedure(TXEVMenuHookClass* Hook, win::HWND Window)
 
 TXEVHookProcedure::~TXEVHookProcedure() { vcl::FreeObjectInstance(Thunk); }
 
-// A procedure whose hook is gone asks the hook list to look at it again once the last message
-// inside it has returned: it may be able to leave, or be free to go, by then.
+// A procedure whose hook is gone tries to leave its chain once the last message inside it has
+// returned; out of it, it asks the hook list to free it from the message loop (not from inside
+// its own call). One that still cannot leave asks for nothing, so that it keeps no loop busy.
 void TXEVHookProcedure::Dispatch(vcl::TMessage& Message) {
   ++Calls;
   struct Leaving {
     TXEVHookProcedure& Procedure;
     ~Leaving() {
-      if (--Procedure.Calls == 0 && !Procedure.Hook && MenuHookList) MenuHookList->ReleaseLater();
+      if (--Procedure.Calls == 0 && !Procedure.Hook && MenuHookList && MenuHookList->Leave(Procedure))
+        MenuHookList->ReleaseLater();
     }
   } leaving{*this};
   if (Hook)

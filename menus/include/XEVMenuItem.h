@@ -257,6 +257,8 @@ class TXEVMenuItem : public vcl::TMenuItem {
   bool FRadioItem = false;
   bool FVisible = true;
   bool FDivider = false;
+  // Items read from a form file were inserted: the native menu is filled once loading ends.
+  bool FRebuildWhenLoaded = false;
   TXEVMenuBreak FBreak = mbNone;
   vcl::TShortCut FShortCut = 0;
   vcl::Integer FImageIndex = -1;

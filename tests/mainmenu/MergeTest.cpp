@@ -34,6 +34,18 @@ TEST_F(MainMenuTest, MergeShowsTheOtherBarsGroupsAndUnmergeOnlyUndoesItsOwn) {
   EXPECT_EQ(win::GetMenu(static_cast<TWinControl*>(a->Owner())->Handle()), bar);
 }
 
+// An entry of the merged bar lives in the host's native menu: checking its item shows there.
+TEST_F(MainMenuTest, CheckingAMergedItemShowsInTheHostsBar) {
+  TXEVMainMenu* host = NewBar({{"File", 0}});
+  TXEVMainMenu* guest = NewBar({{"Edit", 1}});
+  host->Merge(guest);
+  TXEVMenuItem* edit = guest->Items()->Items(0);
+  edit->SetChecked(true);
+  EXPECT_TRUE(win::GetMenuState(host->GetHandle(), edit->Command(), win::MF_BYCOMMAND) & win::MF_CHECKED);
+  edit->SetChecked(false);
+  EXPECT_FALSE(win::GetMenuState(host->GetHandle(), edit->Command(), win::MF_BYCOMMAND) & win::MF_CHECKED);
+}
+
 // A merge that would close a circle is refused with the package's error and changes nothing: the
 // links and the bars stay as they were, and both go on rebuilding (they would go round for ever).
 TEST_F(MainMenuTest, AMergeThatClosesACircleIsRefused) {

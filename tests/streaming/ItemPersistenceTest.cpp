@@ -76,6 +76,51 @@ TEST_F(ItemPersistence, AFormWithAMenuBarKeepsTheClientSizeOfItsFile) {
   EXPECT_EQ(form->ClientHeight(), 150);
 }
 
+// Items read into a popup fill its native menus once loading ends, each entry with what was
+// read for it, the last item's included.
+TEST_F(ItemPersistence, ReadItemsFillTheNativeMenusWithWhatWasRead) {
+  TMenuForm* form = ReadForm(
+      TextToBinary("object MenuForm: TMenuForm\n  object Popup1: TXEVPopupMenu\n    NewStyles = False\n"
+                   "    object Open1: TXEVMenuItem\n      Caption = '&Open'\n    end\n"
+                   "    object Recent1: TXEVMenuItem\n      Caption = '&Recent'\n"
+                   "      object One1: TXEVMenuItem\n        Caption = 'One'\n      end\n"
+                   "      object Two1: TXEVMenuItem\n        Caption = 'Two'\n        Visible = False\n      end\n"
+                   "      object Three1: TXEVMenuItem\n        Caption = 'Three'\n      end\n    end\n"
+                   "    object Exit1: TXEVMenuItem\n      Caption = 'E&xit'\n    end\n  end\nend\n"));
+  auto* popup = dynamic_cast<TXEVPopupMenu*>(form->FindComponent("Popup1"));
+  ASSERT_NE(popup, nullptr);
+  const auto texts = [](win::HMENU menu) {
+    std::vector<std::string> out;
+    for (int i = 0; i < win::GetMenuItemCount(menu); ++i) {
+      char text[64] = {};
+      win::GetMenuStringA(menu, static_cast<win::UINT>(i), text, sizeof text, win::MF_BYPOSITION);
+      out.push_back(text);
+    }
+    return out;
+  };
+  const win::HMENU top = popup->Items()->Handle();
+  EXPECT_EQ(texts(top), (std::vector<std::string>{"&Open", "&Recent", "E&xit"}));
+  EXPECT_EQ(win::GetSubMenu(top, 1), popup->Items()->Items(1)->Handle());
+  EXPECT_EQ(texts(win::GetSubMenu(top, 1)), (std::vector<std::string>{"One", "Three"}));
+}
+
+// A platform main menu in a file whose form already has a package menu bar is the file's fault:
+// reading fails with the class library's read error, and the form is left loading nothing.
+TEST_F(ItemPersistence, APlatformMainMenuBesideAPackageBarIsAReadError) {
+  TMenuForm* form = NewMenuForm();
+  vcl::TMemoryStream stream = StreamOfText(TextToBinary(
+      "object MenuForm: TMenuForm\n  object XEVMainMenu1: TXEVMainMenu\n  end\n"
+      "  object MainMenu1: TMainMenu\n  end\nend\n"));
+  try {
+    vcl::ReadComponentStream(stream, form);
+    ADD_FAILURE() << "read";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_THAT(e.Message(), HasSubstr("You can not use a TMainMenu in conjunction with TXEVMainMenu "));
+  }
+  EXPECT_EQ(form->FindComponent("MainMenu1"), nullptr);
+  EXPECT_FALSE(form->ComponentState().Contains(vcl::csLoading));
+}
+
 TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   TMenuForm* form = NewMenuForm();
   auto* actions = new vcl::TActionList(form);

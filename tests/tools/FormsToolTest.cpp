@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FormReading.h"
 #include "FormsTool.h"
 #include "Json.h"
 
@@ -196,6 +197,21 @@ TEST_F(ToolCorpus, RenderPicturesEveryMenu) {
   ToolRun bad = Tool({"render", "--style", style.string(), "-o", dir.string(), Path("vispy-FmMain.dfm")});
   EXPECT_EQ(bad.status, kExitProblems);
   EXPECT_THAT(bad.err, HasSubstr(style.string() + ":1: "));
+}
+
+// A menu converted at run time would keep the platform's window-text colour for the selected
+// entry, unreadable on the highlight: the tool's menus select as a menu dropped in the designer.
+TEST(FormsTool, ConvertedMenusSelectInTheHighlightTextColour) {
+  const fs::path form = Scratch("converted") / "menus.dfm";
+  Write(form,
+        "object Form1: TForm\n  object Menu1: TMainMenu\n    object File1: TMenuItem\n      Caption = '&File'\n"
+        "    end\n  end\n  object Popup1: TPopupMenu\n    object Copy1: TMenuItem\n      Caption = '&Copy'\n"
+        "    end\n  end\nend\n");
+  std::unique_ptr<TReadForm> read = ReadFormAsPackage(form.string(), "");
+  ASSERT_NE(read->MainMenu, nullptr);
+  ASSERT_EQ(read->Popups.size(), 1u);
+  EXPECT_EQ(read->MainMenu->SelectedFont()->Color(), vcl::clHighlightText);
+  EXPECT_EQ(read->Popups[0]->SelectedFont()->Color(), vcl::clHighlightText);
 }
 
 // Damaged files: one clear error each, with the file and the place, and status 1.

@@ -1,4 +1,5 @@
-// What the item does for its action when menus open, when the action goes and after loading.
+// What the item does for its action when menus open, when the action goes, and after loading
+// (where the native menus left for the end of loading are filled).
 #include <XEVMenuActionLink.h>
 #include <XEVMenuItem.h>
 
@@ -17,7 +18,11 @@ void TXEVMenuItem::Notification(vcl::TComponent* AComponent, vcl::TOperation Ope
   if (Operation == vcl::opRemove && AComponent && AComponent == Action()) SetAction(nullptr);
 }
 
+// The first item loaded into a menu fills the menu's entries; an item's own entries follow when it
+// is loaded itself.
 void TXEVMenuItem::Loaded() {
   inherited::Loaded();
+  if (FParent && FParent->FRebuildWhenLoaded && FParent->ShowsEntries()) FParent->RebuildHandle();
+  if (FRebuildWhenLoaded && ShowsEntries()) RebuildHandle();
   if (vcl::TBasicAction* action = Action()) ActionChange(action, true);
 }

@@ -49,7 +49,12 @@ void TXEVMenu::Notification(vcl::TComponent* AComponent, vcl::TOperation Operati
     ShortCutMenu = this;
   auto* control = dynamic_cast<vcl::TWinControl*>(Owner());
   if (control && vcl::Is<TXEVMainMenu>(AComponent)) control->Refresh();
-  if (Operation == vcl::opInsert && control && vcl::Is<vcl::TMainMenu>(AComponent) && AComponent->Owner() == control)
-    throw vcl::Exception("You can not use a TMainMenu in conjunction with TXEVMainMenu ");
+  if (Operation == vcl::opInsert && control && vcl::Is<vcl::TMainMenu>(AComponent) && AComponent->Owner() == control) {
+    const vcl::String message = "You can not use a TMainMenu in conjunction with TXEVMainMenu ";
+    // While the form is read the form file is at fault: the reader's error, as for any other
+    // component a file may not hold.
+    if (control->ComponentState().Contains(vcl::csLoading)) throw vcl::EReadError(message);
+    throw vcl::Exception(message);
+  }
   if (Operation == vcl::opRemove && AComponent == FImages) FImages = nullptr;
 }

@@ -16,8 +16,9 @@ void TXEVMenuItem::SetCaption(const vcl::String& Value) {
 void TXEVMenuItem::SetChecked(bool Value) {
   if (FChecked == Value) return;
   FChecked = Value;
-  if (FParent && FParent->FHandle)
-    win::CheckMenuItem(FParent->FHandle, FCommand, win::MF_BYCOMMAND | CheckedOldStyleFlags[Value]);
+  // A direct child of a merged root shows its entry in the host's native menu as well.
+  for (const TXEVMenuItem* menu = FParent; menu; menu = menu->FMergedWith)
+    if (menu->FHandle) win::CheckMenuItem(menu->FHandle, FCommand, win::MF_BYCOMMAND | CheckedOldStyleFlags[Value]);
   if (Value && FRadioItem) TurnSiblingsOff();
 }
 

@@ -1,3 +1,4 @@
+#include <XEVMenuBase.h>
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
 
@@ -24,7 +25,16 @@ void TXEVMenuItem::Insert(int Index, TXEVMenuItem* Item) {
   }
   VerifyGroupIndex(Index, Item->GroupIndex());
   Attach(Index, Item);
-  if (ShowsEntries()) RebuildHandle();
+  // An item read from a form file gets its properties after this, so every entry would be filled
+  // again with each item read: the native menu is filled once, when the items have been loaded.
+  // A menu bar's entries go in at once: they make the frame the form's loaded client size allows
+  // for.
+  if (ShowsEntries()) {
+    if (Item->ComponentState().Contains(vcl::csLoading) && !Item->ValidateType())
+      FRebuildWhenLoaded = true;
+    else
+      RebuildHandle();
+  }
   MenuChanged(Count() == 1);
 }
 
@@ -34,14 +44,30 @@ void TXEVMenuItem::Add(TXEVMenuItem* Item) {
   if (DefaultRebuild() && FSubMenuDetails) FSubMenuDetails->SubMenuChange(FSubMenuDetails);
 }
 
+namespace {
+
+// A form that goes frees its items one by one before its menu, whose native menus then go too:
+// nothing is shown from them any more, so they are not filled again after each item.
+bool MenuGoesWithItsOwner(const TXEVMenuItem* Item) {
+  const TXEVMenu* menu = Item->GetXEVMenu();
+  if (!menu) return false;
+  const vcl::TComponent* owner = menu->Owner();
+  return menu->ComponentState().Contains(vcl::csDestroying) ||
+         (owner && owner->ComponentState().Contains(vcl::csDestroying));
+}
+
+}  // namespace
+
 void TXEVMenuItem::Delete(int Index) {
   if (Index < 0 || !FItems || Index >= Count()) RaiseMenuError(SMenuIndexError);
   TXEVMenuItem* child = FItems->Items(Index);
+  // Asked while the child still names its menu: the root item does not.
+  const bool menuGoes = MenuGoesWithItsOwner(child);
   FItems->Delete(Index);
   ItemTreesChanged();
   child->FParent = nullptr;
   child->OnChange = nullptr;
-  if (ShowsEntries()) RebuildHandle();
+  if (ShowsEntries() && !menuGoes) RebuildHandle();
   MenuChanged(Count() == 0);
 }
 

@@ -92,6 +92,7 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
 // their native menus across the rebuild. The last entry goes first, so that no removal moves the
 // entries behind it.
 void TXEVMenuItem::RebuildHandle() {
+  FRebuildWhenLoaded = false;
   if (FMergedWith) {
     FMergedWith->RebuildHandle();
     return;

@@ -73,5 +73,10 @@ std::unique_ptr<TReadForm> ReadFormAsPackage(const std::string& Path, const std:
       break;
     }
   read->Popups = TXEVPopupMenu::ConvertPopupMenus(form);
+  // Converted at run time, the menus would keep the platform's font defaults, whose window text
+  // is unreadable on the highlight; they start instead with the selected text of a menu dropped
+  // in the designer, which a style file may still change.
+  if (read->MainMenu) read->MainMenu->SelectedFont()->SetColor(vcl::clHighlightText);
+  for (TXEVPopupMenu* popup : read->Popups) popup->SelectedFont()->SetColor(vcl::clHighlightText);
   return read;
 }

@@ -64,9 +64,8 @@ class X11Desktop : public xev::DesktopHost {
   bool UsesShm() const;
   const PresentStats& Stats() const { return m_stats; }
 
-  struct Connection;
-
  private:
+  struct Connection;  // the libxcb side, kept out of this header
   X11Desktop(std::unique_ptr<Connection> connection, const LiveOptions& options);
   // Takes the events that arrived; true when there were any.
   bool TakeEvents();
