@@ -142,6 +142,8 @@ BENCHMARK(BM_MenuSelect)->Arg(50)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicro
 
 void BM_ShortCut(benchmark::State& state) {
   LargeMenu& m = MenuOf(Size(state));
+  // A menu answers shortcuts only while its form is the active window.
+  win::SetActiveWindow(m.form->Handle());
   const int before = m.clicks;
   for (auto _ : state) {
     TWMKey key{win::WM_KEYDOWN, kLastShortCut, 0, 0, 0};
