@@ -16,7 +16,7 @@ namespace {
 String ValueText(TObject* Instance, const TPropInfo& Prop) {
   switch (Prop.Kind()) {
     case tkString:
-      return "'" + Prop.GetStr(Instance) + "'";
+      return String("'").append(Prop.GetStr(Instance)).append("'");
     case tkEnumeration:
       return GetEnumName(Prop.PropType(), Prop.GetOrd(Instance));
     case tkSet:

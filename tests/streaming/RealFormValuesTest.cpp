@@ -76,7 +76,7 @@ TEST(RealFormValues, AChildPositionMovesAComponentThatIsNoControl) {
     const std::string text = vcl::ComponentToText(form.get());
     std::string written;
     for (std::size_t at = 0; (at = text.find("  object ", at)) != std::string::npos; at += 9)
-      written += (written.empty() ? "" : " ") + text.substr(at + 9, text.find(':', at) - at - 9);
+      written.append(written.empty() ? "" : " ").append(text, at + 9, text.find(':', at) - at - 9);
     EXPECT_EQ(written, c.order);
   }
 }

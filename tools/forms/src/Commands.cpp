@@ -2,7 +2,10 @@
 
 std::string DescribeProblem(const vcl::TReadPlace& Place, const std::string& Problem) {
   std::string text = Place.FileName;
-  text += Place.Line > 0 ? ":" + std::to_string(Place.Line) + ":" : ": byte " + std::to_string(Place.Offset) + ":";
+  if (Place.Line > 0)
+    text.append(":").append(std::to_string(Place.Line)).append(":");
+  else
+    text.append(": byte ").append(std::to_string(Place.Offset)).append(":");
   if (!Place.Component.empty())
     text += " " + Place.Component + (Place.Property.empty() ? "" : "." + Place.Property) + ":";
   return text + " " + Problem;
