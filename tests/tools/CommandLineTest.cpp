@@ -30,9 +30,7 @@ TEST(CommandLine, HelpAnswersAndUnknownOptionsAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "xev-command-line";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = FreshFolder("xev-command-line");
     const ProgramRun run = RunProgram(c.program, c.arguments, folder);
     EXPECT_EQ(run.status, c.status) << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;

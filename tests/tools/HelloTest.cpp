@@ -10,9 +10,7 @@
 namespace {
 
 TEST(Hello, SavesItsMenuBarAndItsPopupMenuWhileOpen) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "xev-hello";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = FreshFolder("xev-hello");
   const ProgramRun run = RunProgram(XEV_HELLO, "pictures", folder);
   ASSERT_EQ(run.status, 0) << run.output;
   for (const char* name : {"hello-menu", "hello-popup"}) {

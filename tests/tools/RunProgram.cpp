@@ -1,6 +1,9 @@
 #include "RunProgram.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
@@ -15,4 +18,12 @@ ProgramRun RunProgram(const std::string& Program, const std::string& Arguments, 
   const int status = pclose(pipe);
   if (status != -1 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;
+}
+
+std::filesystem::path FreshFolder(const std::string& Name) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / (Name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }

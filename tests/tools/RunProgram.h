@@ -10,3 +10,7 @@ struct ProgramRun {
 
 // Runs `Program Arguments` (Arguments as the shell reads them) with Folder as the current folder.
 ProgramRun RunProgram(const std::string& Program, const std::string& Arguments, const std::filesystem::path& Folder);
+
+// A new empty folder Name under the temporary folder, of this process alone (test runs of other
+// build trees may run at the same time).
+std::filesystem::path FreshFolder(const std::string& Name);
