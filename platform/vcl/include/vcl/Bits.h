@@ -19,6 +19,9 @@ class TBits {
 
  private:
   std::vector<bool> FBits;
+  // Every bit below it is set: OpenBit starts there, so taking the lowest clear bit again and
+  // again (a pool of identifiers) does not walk the set ones each time.
+  mutable int FLowestClear = 0;
 };
 
 }  // namespace vcl

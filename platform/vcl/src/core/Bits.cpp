@@ -9,6 +9,7 @@ namespace {
 void TBits::SetSize(int Value) {
   if (Value < 0) BitsError();
   FBits.resize(static_cast<std::size_t>(Value), false);
+  if (FLowestClear > Value) FLowestClear = Value;
 }
 
 bool TBits::Bits(int Index) const {
@@ -20,12 +21,12 @@ void TBits::SetBits(int Index, bool Value) {
   if (Index < 0) BitsError();
   if (Index >= Size()) SetSize(Index + 1);
   FBits[static_cast<std::size_t>(Index)] = Value;
+  if (!Value && Index < FLowestClear) FLowestClear = Index;
 }
 
 int TBits::OpenBit() const {
-  for (std::size_t i = 0; i < FBits.size(); ++i)
-    if (!FBits[i]) return static_cast<int>(i);
-  return Size();
+  while (FLowestClear < Size() && FBits[static_cast<std::size_t>(FLowestClear)]) ++FLowestClear;
+  return FLowestClear;
 }
 
 }  // namespace vcl
