@@ -10,16 +10,24 @@ namespace {
 
 std::atomic<std::size_t> gInUse{0};
 
+std::size_t UsableSize(void* P) {
+#ifdef _WIN32
+  return _msize(P);
+#else
+  return malloc_usable_size(P);
+#endif
+}
+
 void* Allocate(std::size_t Size) {
   void* p = std::malloc(Size ? Size : 1);
   if (!p) throw std::bad_alloc();
-  gInUse += malloc_usable_size(p);
+  gInUse += UsableSize(p);
   return p;
 }
 
 void Release(void* P) noexcept {
   if (!P) return;
-  gInUse -= malloc_usable_size(P);
+  gInUse -= UsableSize(P);
   std::free(P);
 }
 
@@ -31,7 +39,7 @@ void* operator new(std::size_t Size) { return Allocate(Size); }
 void* operator new[](std::size_t Size) { return Allocate(Size); }
 void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
   void* p = std::malloc(Size ? Size : 1);
-  if (p) gInUse += malloc_usable_size(p);
+  if (p) gInUse += UsableSize(p);
   return p;
 }
 void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept { return operator new(Size, Tag); }

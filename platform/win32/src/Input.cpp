@@ -11,6 +11,9 @@
 #include "input/Input.h"
 #include "input/Steps.h"
 
+#include <functional>
+#include <utility>
+
 namespace win {
 
 namespace detail {
@@ -172,9 +175,19 @@ void PostKey(const InputStep& step) {
   if (HWND target = KeyboardTarget()) PostMessageA(target, msg, static_cast<WPARAM>(step.vk), data);
 }
 
+std::function<void()>& MenuRestHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+// A menu loop with no step left is at rest: the rest handler may queue what it takes next;
+// when nothing is queued the menu ends as cancelled, as on the headless desktop.
 LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput()) EndMenu();
+  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput()) {
+    if (std::function<void()> handler = MenuRestHandler()) handler();
+    if (!DeliverNextInput()) EndMenu();
+  }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -229,6 +242,11 @@ namespace xev {
 bool InputPending() { return detail::InputStepsLeft(); }
 
 void ClearInput() { detail::ClearInput(); }
+
+void SetMenuRestHandler(std::function<void()> handler) {
+  detail::InstallIdleHook();
+  detail::MenuRestHandler() = std::move(handler);
+}
 
 int PumpUntilIdle() {
   detail::InstallIdleHook();
