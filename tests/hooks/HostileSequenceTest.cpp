@@ -5,7 +5,7 @@
 // reported as an error, and once everything is freed the platform's object counts and the heap
 // are back where they began.
 #include <ComponentFixture.h>
-#include <HeapCount.h>
+#include <ResourcesInUse.h>
 #include <vcl/ComponentList.h>
 
 #include <random>
@@ -29,23 +29,6 @@ struct Foreign {
     Message.Result = win::CallWindowProcA(previous, wnd, Message.Msg, Message.WParam, Message.LParam);
   }
 };
-
-struct Resources {
-  win::DWORD gdi;
-  win::DWORD user;
-  std::size_t heap;
-  bool operator==(const Resources&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& Out, const Resources& R) {
-  return Out << "{GDI " << R.gdi << ", USER " << R.user << ", heap " << R.heap << "}";
-}
-
-Resources InUse() {
-  const win::HANDLE process = win::GetCurrentProcess();
-  return {win::GetGuiResources(process, win::GR_GDIOBJECTS), win::GetGuiResources(process, win::GR_USEROBJECTS),
-          HeapInUse()};
-}
 
 class HostileSequence : public ComponentTest {
  protected:
