@@ -41,216 +41,115 @@ xev_test(dispatch DEPS XEVMenusC40)
 
 # Tests that fail on Wine, not yet worked through one by one: `./x test` leaves them out of its
 # Wine step (build-win32/wine-differences.txt, one pattern a line); `ctest --preset win32`
-# runs them all. Each group says where its suite meets the real API.
+# runs them all. They fall where a suite meets the real API: the window and menu conformance
+# cases (creation order, child clipping, the queue's end, Wine's menu layout and keys), shortcuts
+# through WH_GETMESSAGE with posted keys, golden captures, modal forms waiting on the real
+# GetMessageA, MDI, and fonts.
 set(wine_differences
-  # 1 - win_window: 
-  "1 - win_window\\.SubclassTest\\.SetWindowLongPtrReturnsThePreviousProcedure"
-  # 10 - win_window: 
-  "10 - win_window\\.QueueTest\\.HooksChainNewestFirstAndSeeOnlyRemovedMessages"
-  # 12 - win_window: 
-  "12 - win_window\\.QueueTest\\.OnlyThreadMessageHooksOfThisThreadAreAccepted"
-  # 13 - win_window: 
-  "13 - win_window\\.LifecycleTest\\.CreationSendsItsMessagesInOrder"
-  # 14 - win_window: 
-  "14 - win_window\\.LifecycleTest\\.DestroyReachesTheWindowBeforeItsChildrenAndFinishesWithNcDestroy"
-  # 156 - vcl_graphics: 
-  "156 - vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
-  # 157 - vcl_graphics: 
-  "157 - vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
-  # 16 - win_window: 
-  "16 - win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
-  # 17 - win_window: 
-  "17 - win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
-  # 19 - win_window: 
-  "19 - win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
-  # 197 - vcl_forms: 
-  "197 - vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
-  # 198 - vcl_forms: 
-  "198 - vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
-  # 202 - vcl_forms: 
-  "202 - vcl_forms\\.Forms\\.ShowModalEndsWithTheModalResultOrCancelledWhenTheInputEnds"
-  # 21 - win_window: 
-  "21 - win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
-  # 215 - vcl_controls: 
-  "215 - vcl_controls\\.TreeInput\\.ClicksSelectAndTheButtonExpands"
-  # 216 - vcl_controls: 
-  "216 - vcl_controls\\.TreeInput\\.KeysMoveTheSelectionByShownRow"
-  # 217 - vcl_controls: 
-  "217 - vcl_controls\\.TreeInput\\.OnKeyDownSeesKeysFirstAndCanTakeThem"
-  # 218 - vcl_controls: 
-  "218 - vcl_controls\\.TreeInput\\.EditingInPlace"
-  # 22 - win_window: 
-  "22 - win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
-  # 222 - vcl_controls: 
-  "222 - vcl_controls\\.TreeDrag\\.AShortMoveIsAClickNotADrag"
-  # 23 - win_window: 
-  "23 - win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
-  # 237 - vcl_controls: 
-  "237 - vcl_controls\\.Controls\\.MouseAndKeyEventsReachTheControlUnderTheMouseOrWithTheFocus"
-  # 238 - vcl_controls: 
-  "238 - vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
-  # 24 - win_window: 
-  "24 - win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
-  # 242 - vcl_controls: 
-  "242 - vcl_controls\\.Buttons\\.AModalResultEndsTheModalForm"
-  # 25 - win_window: 
-  "25 - win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
-  # 27 - win_menu: 
-  "27 - win_menu\\.PopupProtocol\\.MouseChoiceFollowsWindowsOrder"
-  # 29 - win_menu: 
-  "29 - win_menu\\.PopupProtocol\\.NoNotifyLeavesOnlyTheDrawingProtocol"
-  # 30 - win_menu: 
-  "30 - win_menu\\.PopupProtocol\\.MeasuresOncePerEntryAndAgainAfterModify"
-  # 31 - win_menu: 
-  "31 - win_menu\\.PopupProtocol\\.ItemStateFollowsEntryState"
-  # 32 - win_menu: 
-  "32 - win_menu\\.PopupProtocol\\.AHighlightedDisabledEntryCannotBeChosen"
-  # 33 - win_menu: 
-  "33 - win_menu\\.PopupProtocol\\.ItemRectanglesAreInMenuWindowCoordinates"
-  # 34 - win_menu: 
-  "34 - win_menu\\.PopupProtocol\\.AlignmentPlacesThePopupAroundX"
-  # 35 - win_menu: 
-  "35 - win_menu\\.PopupProtocol\\.MenuCharAnswersAreCarriedOut"
-  # 36 - win_menu: 
-  "36 - win_menu\\.PopupProtocol\\.TextMnemonicsChooseWithoutAsking"
-  # 366 - streaming: 
-  "366 - streaming\\.PackageCorpus\\.EveryDeclaredMenuReadsIntoItsComponentsTree"
-  # 39 - win_menu: 
-  "39 - win_menu\\.PopupProtocol\\.TheHighlightedEntryReadsHilite"
-  # 41 - win_menu: 
-  "41 - win_menu\\.PopupProtocol\\.ClickOutsideCancels"
-  # 424 - render: 
-  "424 - render\\.Golden\\.GradientSideBarWithCaption"
-  # 425 - render: 
-  "425 - render\\.Golden\\.TiledBarAndCentredBackground"
-  # 426 - render: 
-  "426 - render\\.Golden\\.ImagesInTheirStates"
-  # 427 - render: 
-  "427 - render\\.Golden\\.CaptionedDividers"
-  # 428 - render: 
-  "428 - render\\.Golden\\.SelectionStyles"
-  # 43 - win_menu: 
-  "43 - win_menu\\.PopupProtocol\\.MessageHooksSeeTheMenuLoopsKeys"
-  # 430 - render: 
-  "430 - render\\.Golden\\.MenuBar"
-  # 45 - win_menu: 
-  "45 - win_menu\\.MenuModel\\.CreateAndDestroyCountAsUserObjects"
-  # 450 - components: 
-  "450 - components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
-  # 452 - components: 
-  "452 - components\\.ComponentTest\\.AMenuOfAnotherFormTakesOverAnsweringShortCuts"
-  # 476 - hooks: 
-  "476 - hooks\\.Seeds/ChainProperty\\.RandomLivesKeepChainsWhole"
-  # 478 - popup: 
-  "478 - popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
-  # 479 - popup: 
-  "479 - popup\\.SystemMenuTest\\.AMenuBarHookedAboveLeavesTheFormMenusEntriesToIt"
-  # 480 - popup: 
-  "480 - popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
-  # 481 - popup: 
-  "481 - popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
-  # 484 - popup: 
-  "484 - popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
-  # 486 - popup: 
-  "486 - popup\\.PopupTest\\.AControlPopsItUpAsItsContextMenu"
-  # 487 - popup: 
-  "487 - popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
-  # 488 - popup: 
-  "488 - popup\\.PopupTest\\.APopupInTwoColumnsHasOneBarTheHeightOfThePopup"
-  # 494 - popup: 
-  "494 - popup\\.MainMenuPopupTest\\.ShowsTheTopLevelVerticallyAndGivesTheBarBack"
-  # 498 - popup: 
-  "498 - popup\\.Alignments/PopupAlignmentTest\\.OpensAlignedOnXAndTheRightButtonChooses"
-  # 50 - win_menu: 
-  "50 - win_menu\\.MenuModel\\.ModifyWithoutPopupKeepsTheSubmenu"
-  # 509 - dispatch: 
-  "509 - dispatch\\.DispatchTest\\.TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer"
-  # 510 - dispatch: 
-  "510 - dispatch\\.DispatchTest\\.AShortCutUpdatesTheActionsOnItsWay"
-  # 511 - dispatch: 
-  "511 - dispatch\\.DispatchTest\\.AnOnPopupThatRebuildsTheItemsEndsTheShortCut"
-  # 512 - dispatch: 
-  "512 - dispatch\\.DispatchTest\\.AClickThatMovesTheShortCutHasTheKeyLookedUpAgain"
-  # 513 - dispatch: 
-  "513 - dispatch\\.DispatchTest\\.AShortCutHandedBackAndForthRunsEachItemOnce"
-  # 514 - dispatch: 
-  "514 - dispatch\\.DispatchTest\\.AFailingClickIsReportedAndTheItemsBelowStillRun"
-  # 515 - dispatch: 
-  "515 - dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
-  # 516 - dispatch: 
-  "516 - dispatch\\.DispatchTest\\.KeysPassTheHookWhileAMenuIsOpen"
-  # 52 - win_menu: 
-  "52 - win_menu\\.MenuModel\\.GetMenuStateOfASubmenuEntryCarriesTheCount"
-  # 523 - dispatch: 
-  "523 - dispatch\\.DispatchTest\\.ASystemItemChosenFromTheBarRunsTheWindowsCommand"
-  # 524 - dispatch: 
-  "524 - dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
-  # 532 - dispatch: 
-  "532 - dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  # 533 - dispatch: 
-  "533 - dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  # 534 - dispatch: 
-  "534 - dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  # 535 - dispatch: 
-  "535 - dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  # 536 - dispatch: 
-  "536 - dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  # 54 - win_menu: 
-  "54 - win_menu\\.MenuModel\\.InsertMenuItemRecordsTypeStateAndContent"
-  # 548 - dispatch: 
-  "548 - dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  # 549 - dispatch: 
-  "549 - dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  # 55 - win_menu: 
-  "55 - win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
-  # 550 - dispatch: 
-  "550 - dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  # 551 - dispatch: 
-  "551 - dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  # 553 - dispatch: 
-  "553 - dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  # 56 - win_menu: 
-  "56 - win_menu\\.MenuModel\\.BitmapEntriesFindTheirBitmapFromTheLowWord"
-  # 62 - win_menu: 
-  "62 - win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
-  # 64 - win_menu: 
-  "64 - win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"
-  # 65 - win_menu: 
-  "65 - win_menu\\.MenuGolden\\.SystemMenuOpen"
-  # 66 - win_menu: 
-  "66 - win_menu\\.Cascading\\.KeyTablesReachTheEntriesTheyShould"
-  # 68 - win_menu: 
-  "68 - win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
-  # 69 - win_menu: 
-  "69 - win_menu\\.Cascading\\.RightButtonChoosesOnlyWithTpmRightButton"
-  # 7 - win_window: 
-  "7 - win_window\\.QueueTest\\.GetMessageEndsWithQuitOrWhenNothingIsLeft"
-  # 70 - win_menu: 
-  "70 - win_menu\\.Cascading\\.OwnerDrawnSubmenuEntriesGetTheSystemsArrow"
-  # 72 - win_menu: 
-  "72 - win_menu\\.MenuBar\\.WrapsToMoreRowsWhenNarrow"
-  # 73 - win_menu: 
-  "73 - win_menu\\.MenuBar\\.ClickOpensTheEntrysSubmenu"
-  # 74 - win_menu: 
-  "74 - win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
-  # 76 - win_menu: 
-  "76 - win_menu\\.MenuBar\\.OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates"
-  # 77 - win_menu: 
-  "77 - win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
-  # 78 - win_menu: 
-  "78 - win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"
-  # 8 - win_window: 
-  "8 - win_window\\.QueueTest\\.TranslateMessageMakesCharactersThatAreReadNext"
-  # 81 - win_menu: 
-  "81 - win_menu\\.SystemMenu\\.TheTaskbarButtonOpensItAboveTheScreensBottom"
-  # 82 - win_menu: 
-  "82 - win_menu\\.Accelerators\\.CopyGivesBackTheRecords"
-  # 83 - win_menu: 
-  "83 - win_menu\\.Accelerators\\.KeyMessagesTranslate"
-  # 85 - win_menu: 
-  "85 - win_menu\\.Accelerators\\.SystemMenuCommandsBecomeSysCommands"
-  # 86 - win_menu: 
-  "86 - win_menu\\.Accelerators\\.InvalidTablesFailCleanly"
+  "win_window\\.SubclassTest\\.SetWindowLongPtrReturnsThePreviousProcedure"
+  "win_window\\.QueueTest\\.HooksChainNewestFirstAndSeeOnlyRemovedMessages"
+  "win_window\\.QueueTest\\.OnlyThreadMessageHooksOfThisThreadAreAccepted"
+  "win_window\\.LifecycleTest\\.CreationSendsItsMessagesInOrder"
+  "win_window\\.LifecycleTest\\.DestroyReachesTheWindowBeforeItsChildrenAndFinishesWithNcDestroy"
+  "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
+  "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
+  "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
+  "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
+  "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
+  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
+  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
+  "vcl_forms\\.Forms\\.ShowModalEndsWithTheModalResultOrCancelledWhenTheInputEnds"
+  "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
+  "vcl_controls\\.TreeInput\\.ClicksSelectAndTheButtonExpands"
+  "vcl_controls\\.TreeInput\\.KeysMoveTheSelectionByShownRow"
+  "vcl_controls\\.TreeInput\\.OnKeyDownSeesKeysFirstAndCanTakeThem"
+  "vcl_controls\\.TreeInput\\.EditingInPlace"
+  "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
+  "vcl_controls\\.TreeDrag\\.AShortMoveIsAClickNotADrag"
+  "win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
+  "vcl_controls\\.Controls\\.MouseAndKeyEventsReachTheControlUnderTheMouseOrWithTheFocus"
+  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
+  "win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
+  "vcl_controls\\.Buttons\\.AModalResultEndsTheModalForm"
+  "win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
+  "win_menu\\.PopupProtocol\\.MouseChoiceFollowsWindowsOrder"
+  "win_menu\\.PopupProtocol\\.NoNotifyLeavesOnlyTheDrawingProtocol"
+  "win_menu\\.PopupProtocol\\.MeasuresOncePerEntryAndAgainAfterModify"
+  "win_menu\\.PopupProtocol\\.ItemStateFollowsEntryState"
+  "win_menu\\.PopupProtocol\\.AHighlightedDisabledEntryCannotBeChosen"
+  "win_menu\\.PopupProtocol\\.ItemRectanglesAreInMenuWindowCoordinates"
+  "win_menu\\.PopupProtocol\\.AlignmentPlacesThePopupAroundX"
+  "win_menu\\.PopupProtocol\\.MenuCharAnswersAreCarriedOut"
+  "win_menu\\.PopupProtocol\\.TextMnemonicsChooseWithoutAsking"
+  "streaming\\.PackageCorpus\\.EveryDeclaredMenuReadsIntoItsComponentsTree"
+  "win_menu\\.PopupProtocol\\.TheHighlightedEntryReadsHilite"
+  "win_menu\\.PopupProtocol\\.ClickOutsideCancels"
+  "render\\.Golden\\.GradientSideBarWithCaption"
+  "render\\.Golden\\.TiledBarAndCentredBackground"
+  "render\\.Golden\\.ImagesInTheirStates"
+  "render\\.Golden\\.CaptionedDividers"
+  "render\\.Golden\\.SelectionStyles"
+  "win_menu\\.PopupProtocol\\.MessageHooksSeeTheMenuLoopsKeys"
+  "render\\.Golden\\.MenuBar"
+  "win_menu\\.MenuModel\\.CreateAndDestroyCountAsUserObjects"
+  "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
+  "components\\.ComponentTest\\.AMenuOfAnotherFormTakesOverAnsweringShortCuts"
+  "hooks\\.Seeds/ChainProperty\\.RandomLivesKeepChainsWhole"
+  "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
+  "popup\\.SystemMenuTest\\.AMenuBarHookedAboveLeavesTheFormMenusEntriesToIt"
+  "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
+  "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
+  "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
+  "popup\\.PopupTest\\.AControlPopsItUpAsItsContextMenu"
+  "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
+  "popup\\.PopupTest\\.APopupInTwoColumnsHasOneBarTheHeightOfThePopup"
+  "popup\\.MainMenuPopupTest\\.ShowsTheTopLevelVerticallyAndGivesTheBarBack"
+  "popup\\.Alignments/PopupAlignmentTest\\.OpensAlignedOnXAndTheRightButtonChooses"
+  "win_menu\\.MenuModel\\.ModifyWithoutPopupKeepsTheSubmenu"
+  "dispatch\\.DispatchTest\\.TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer"
+  "dispatch\\.DispatchTest\\.AShortCutUpdatesTheActionsOnItsWay"
+  "dispatch\\.DispatchTest\\.AnOnPopupThatRebuildsTheItemsEndsTheShortCut"
+  "dispatch\\.DispatchTest\\.AClickThatMovesTheShortCutHasTheKeyLookedUpAgain"
+  "dispatch\\.DispatchTest\\.AShortCutHandedBackAndForthRunsEachItemOnce"
+  "dispatch\\.DispatchTest\\.AFailingClickIsReportedAndTheItemsBelowStillRun"
+  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
+  "dispatch\\.DispatchTest\\.KeysPassTheHookWhileAMenuIsOpen"
+  "win_menu\\.MenuModel\\.GetMenuStateOfASubmenuEntryCarriesTheCount"
+  "dispatch\\.DispatchTest\\.ASystemItemChosenFromTheBarRunsTheWindowsCommand"
+  "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
+  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
+  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
+  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
+  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
+  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
+  "win_menu\\.MenuModel\\.InsertMenuItemRecordsTypeStateAndContent"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  "win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  "win_menu\\.MenuModel\\.BitmapEntriesFindTheirBitmapFromTheLowWord"
+  "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
+  "win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"
+  "win_menu\\.MenuGolden\\.SystemMenuOpen"
+  "win_menu\\.Cascading\\.KeyTablesReachTheEntriesTheyShould"
+  "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
+  "win_menu\\.Cascading\\.RightButtonChoosesOnlyWithTpmRightButton"
+  "win_window\\.QueueTest\\.GetMessageEndsWithQuitOrWhenNothingIsLeft"
+  "win_menu\\.Cascading\\.OwnerDrawnSubmenuEntriesGetTheSystemsArrow"
+  "win_menu\\.MenuBar\\.WrapsToMoreRowsWhenNarrow"
+  "win_menu\\.MenuBar\\.ClickOpensTheEntrysSubmenu"
+  "win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
+  "win_menu\\.MenuBar\\.OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates"
+  "win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
+  "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"
+  "win_window\\.QueueTest\\.TranslateMessageMakesCharactersThatAreReadNext"
+  "win_menu\\.SystemMenu\\.TheTaskbarButtonOpensItAboveTheScreensBottom"
+  "win_menu\\.Accelerators\\.CopyGivesBackTheRecords"
+  "win_menu\\.Accelerators\\.KeyMessagesTranslate"
+  "win_menu\\.Accelerators\\.SystemMenuCommandsBecomeSysCommands"
+  "win_menu\\.Accelerators\\.InvalidTablesFailCleanly"
 )
 list(JOIN wine_differences "\n" wine_differences_text)
 file(WRITE ${CMAKE_BINARY_DIR}/wine-differences.txt "${wine_differences_text}\n")
