@@ -59,6 +59,21 @@ TEST_F(DispatchTest, AKeyOfNoKeyClicksNothing) {
   EXPECT_EQ(queue.Blanked(), 0);
 }
 
+// The hook sees a key press each time the queue is looked at; only its removal is the press.
+TEST_F(DispatchTest, AKeyPeekedAtBeforeItIsTakenClicksOnce) {
+  TForm* form = ShownForm();
+  auto* bar = new TXEVMainMenu(form);
+  Add(Add(bar->Items(), "&File"), "&Item", vcl::ShortCut('K', {ssAlt}));
+  constexpr win::LPARAM kAltDown = 1 << 29;
+  win::PostMessageA(form->Handle(), win::WM_SYSKEYDOWN, 'K', 1 | kAltDown);
+  win::MSG msg{};
+  ASSERT_TRUE(win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_NOREMOVE));
+  EXPECT_EQ(msg.message, win::WM_SYSKEYDOWN) << "a key still queued is no shortcut yet";
+  EXPECT_TRUE(fLog.empty());
+  Application->ProcessMessages();
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&File", "&Item"}));
+}
+
 // The menus of the form are asked in their order; the first that takes the key ends the offer.
 TEST_F(DispatchTest, TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer) {
   TForm* form = ShownForm();

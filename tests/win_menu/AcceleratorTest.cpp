@@ -34,7 +34,6 @@ TEST_F(Accelerators, CopyGivesBackTheRecords) {
   EXPECT_EQ(copy[1].cmd, 102);
   EXPECT_EQ(copy[2].cmd, 0xCDCD) << "only as many as asked for";
   EXPECT_EQ(CreateAcceleratorTableA(entries, 0), nullptr);
-  EXPECT_EQ(CreateAcceleratorTableA(nullptr, 3), nullptr);
 }
 
 TEST_F(Accelerators, KeyMessagesTranslate) {
@@ -59,7 +58,7 @@ TEST_F(Accelerators, KeyMessagesTranslate) {
   for (const Case& c : cases) {
     if (c.control) {
       xev::KeyDown(VK_CONTROL);
-      owner.DispatchPosted();
+      xev::PumpUntilIdle();
     }
     owner.ClearLog();
     MSG msg{owner.hwnd(), c.message, c.key, c.lParam, 0, {0, 0}};
@@ -75,7 +74,7 @@ TEST_F(Accelerators, KeyMessagesTranslate) {
     }
     if (c.control) {
       xev::KeyUp(VK_CONTROL);
-      owner.DispatchPosted();
+      xev::PumpUntilIdle();
     }
   }
 }
@@ -96,6 +95,8 @@ TEST_F(Accelerators, SystemMenuCommandsBecomeSysCommands) {
   HACCEL closeTable = CreateAcceleratorTableA(&close, 1);
   GetSystemMenu(owner.hwnd(), FALSE);
   HWND hwnd = owner.hwnd();
+  xev::KeyDown(VK_MENU);  // Alt is held, as for a real Alt+F4
+  xev::PumpUntilIdle();
   MSG msg{hwnd, WM_SYSKEYDOWN, VK_F4, 1 | kAltDown, 0, {0, 0}};
   EXPECT_EQ(TranslateAcceleratorA(hwnd, closeTable, &msg), 1);
   EXPECT_FALSE(IsWindow(hwnd)) << "WM_SYSCOMMAND SC_CLOSE closed the window";
@@ -109,8 +110,12 @@ TEST_F(Accelerators, InvalidTablesFailCleanly) {
   EXPECT_EQ(CopyAcceleratorTableA(stale, nullptr, 0), 0);
   MSG msg{owner.hwnd(), WM_KEYDOWN, VK_F5, 1, 0, {0, 0}};
   EXPECT_EQ(TranslateAcceleratorA(owner.hwnd(), stale, &msg), 0);
-  EXPECT_EQ(TranslateAcceleratorA(owner.hwnd(), table, nullptr), 0);
   EXPECT_EQ(TranslateAcceleratorA(nullptr, table, &msg), 0);
+}
+
+TEST_F(Accelerators, NullArraysAndMessagesAreRefused) {
+  EXPECT_EQ(CreateAcceleratorTableA(nullptr, 3), nullptr);
+  EXPECT_EQ(TranslateAcceleratorA(owner.hwnd(), table, nullptr), 0);
 }
 
 }  // namespace

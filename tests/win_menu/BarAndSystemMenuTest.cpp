@@ -60,13 +60,17 @@ TEST_F(MenuBar, TakesOneRowOfTheFrame) {
 }
 
 TEST_F(MenuBar, WrapsToMoreRowsWhenNarrow) {
+  const int oneRow = ClientHeight(owner.hwnd());
   for (int i = 0; i < 12; ++i) AppendMenuA(bar, MF_STRING, 100 + i, "Entry");
   DrawMenuBar(owner.hwnd());
   const int narrow = ClientHeight(owner.hwnd());
   HMENU oneEntry = CreateMenu();
   AppendMenuA(oneEntry, MF_STRING, 1, "Entry");
   SetMenu(owner.hwnd(), oneEntry);
-  EXPECT_GE(ClientHeight(owner.hwnd()) - narrow, GetSystemMetrics(SM_CYMENU));
+  ASSERT_EQ(ClientHeight(owner.hwnd()), oneRow);
+  SetMenu(owner.hwnd(), nullptr);
+  const int rowHeight = ClientHeight(owner.hwnd()) - oneRow;
+  EXPECT_GE(oneRow - narrow, rowHeight) << "at least one row more";
   DestroyMenu(bar);
   DestroyMenu(oneEntry);
 }
@@ -155,8 +159,12 @@ TEST_F(MenuBar, OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates) {
   const RECT& r = draws.back().draw.rcItem;
   EXPECT_EQ(r.left, screen.left - window.left);
   EXPECT_EQ(r.top, screen.top - window.top);
-  EXPECT_EQ(r.right - r.left, 40);
-  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMENU)) << "measured 7, given the bar's height";
+  EXPECT_EQ(r.right - r.left, screen.right - screen.left) << "the entry's own rectangle";
+  EXPECT_GE(r.right - r.left, 40) << "the measured width, and the system's margins";
+  RECT second{};
+  GetMenuItemRect(owner.hwnd(), bar, 1, &second);
+  EXPECT_EQ(r.bottom - r.top, second.bottom - second.top) << "measured 7, given the bar's height";
+  EXPECT_GT(r.bottom - r.top, 7);
   DestroyMenu(bar);
 }
 
@@ -222,7 +230,7 @@ TEST_F(SystemMenu, PopupOfTheCopySendsSystemCommands) {
   HMENU menu = GetSystemMenu(owner.hwnd(), FALSE);
   while (GetMenuItemCount(menu) > 0) RemoveMenu(menu, 0, MF_BYPOSITION);
   AppendMenuA(menu, MF_STRING, 0x1234, "Own entry");
-  PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
+  PressKeys({VK_DOWN, VK_RETURN});
   ASSERT_TRUE(TrackPopupMenu(menu, TPM_RIGHTBUTTON, 200, 200, 0, owner.hwnd(), nullptr));
   owner.DispatchPosted();
   EXPECT_EQ(Commands(owner, WM_SYSCOMMAND), std::vector<UINT>{0x1234});

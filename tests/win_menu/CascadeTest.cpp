@@ -31,7 +31,7 @@ class Cascading : public testing::Test {
   MenuOwner owner;
   Cascade menu;
   int Track(std::initializer_list<int> keys) {
-    PostKeys(owner.hwnd(), keys);
+    PressKeys(keys);
     return TrackPopupMenu(menu.root, TPM_RETURNCMD, 100, 100, 0, owner.hwnd(), nullptr);
   }
 };

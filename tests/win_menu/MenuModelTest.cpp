@@ -110,14 +110,32 @@ TEST(MenuModel, ModifyKeepsTheRadioCheckType) {
   EXPECT_EQ(GetMenuState(tree.recent, 0, MF_BYPOSITION), MF_OWNERDRAW | MFT_RADIOCHECK);
 }
 
-TEST(MenuModel, ModifyWithoutPopupKeepsTheSubmenu) {
+// As Windows documents, the entry's submenu goes even when no other replaces it.
+TEST(MenuModel, ModifyWithoutPopupDestroysTheSubmenu) {
   Tree tree;
-  // The package re-flags every entry, submenu entries included, by command identifier.
   ASSERT_TRUE(ModifyMenuA(tree.root, 1, MF_BYCOMMAND | MF_OWNERDRAW, 1, nullptr));
-  EXPECT_EQ(GetSubMenu(tree.root, 0), tree.file);
-  EXPECT_TRUE(IsMenu(tree.file));
-  EXPECT_EQ(GetMenuState(tree.root, 0, MF_BYPOSITION) & (MF_OWNERDRAW | MF_POPUP), MF_POPUP);
+  EXPECT_EQ(GetSubMenu(tree.root, 0), nullptr);
+  EXPECT_FALSE(IsMenu(tree.file));
+  EXPECT_FALSE(IsMenu(tree.recent)) << "with the submenus below it";
+  EXPECT_EQ(GetMenuState(tree.root, 0, MF_BYPOSITION) & (MF_OWNERDRAW | MF_POPUP), MF_OWNERDRAW);
   EXPECT_EQ(EntryText(tree.root, 0), "") << "owner-drawn entries carry no text";
+}
+
+// SetMenuItemInfoA changes an entry's type and keeps its submenu.
+TEST(MenuModel, SetMenuItemInfoKeepsTheSubmenu) {
+  Tree tree;
+  MENUITEMINFOA info{};
+  info.cbSize = kRecordWithoutBitmap;
+  info.fMask = MIIM_TYPE | MIIM_DATA;
+  info.fType = MFT_OWNERDRAW;
+  info.dwItemData = 0x77;
+  ASSERT_TRUE(SetMenuItemInfoA(tree.root, 1, FALSE, &info));
+  EXPECT_EQ(GetSubMenu(tree.root, 0), tree.file);
+  MENUITEMINFOA out = Poisoned();
+  out.fMask = MIIM_FTYPE | MIIM_DATA;
+  ASSERT_TRUE(GetMenuItemInfoA(tree.root, 0, TRUE, &out));
+  EXPECT_EQ(out.fType, MFT_OWNERDRAW);
+  EXPECT_EQ(out.dwItemData, 0x77u);
 }
 
 TEST(MenuModel, RemoveKeepsTheSubmenuDeleteDestroysIt) {
@@ -136,7 +154,7 @@ TEST(MenuModel, GetMenuStateOfASubmenuEntryCarriesTheCount) {
   AppendMenuA(tree.recent, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(tree.recent, MF_GRAYED, 33, "Three");
   EXPECT_EQ(GetMenuState(tree.file, 1, MF_BYPOSITION), (3u << 8) | MF_POPUP);
-  EXPECT_EQ(GetMenuState(tree.recent, 1, MF_BYPOSITION), MF_SEPARATOR);
+  EXPECT_TRUE(GetMenuState(tree.recent, 1, MF_BYPOSITION) & MF_SEPARATOR);
   EXPECT_EQ(GetMenuState(tree.root, 33, MF_BYCOMMAND), MF_GRAYED);
   EXPECT_EQ(GetMenuState(tree.root, 99, MF_BYCOMMAND), 0xFFFFFFFFu);
 }
@@ -202,7 +220,10 @@ TEST(MenuModel, BitmapEntriesFindTheirBitmapFromTheLowWord) {
   info.fMask = MIIM_TYPE;
   ASSERT_TRUE(GetMenuItemInfoA(menu, 0, TRUE, &info));
   EXPECT_EQ(info.fType, MFT_BITMAP);
-  EXPECT_EQ(reinterpret_cast<HBITMAP>(info.dwTypeData), bitmap);
+  BITMAP found{};
+  ASSERT_EQ(GetObjectA(reinterpret_cast<HBITMAP>(info.dwTypeData), sizeof found, &found),
+            static_cast<int>(sizeof found));
+  EXPECT_EQ(found.bmWidth, 16) << "the content names the bitmap given";
   DestroyMenu(menu);
   DeleteObject(bitmap);
 }

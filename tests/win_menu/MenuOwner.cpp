@@ -43,6 +43,7 @@ MenuOwner::MenuOwner(DWORD style, RECT rect) {
     return RegisterClassA(&wc);
   }();
   (void)atom;
+  xev::ResetDesktop();  // a fresh desktop: no input left from before, menus cancelled at rest
   g_current = this;
   m_hwnd = CreateWindowExA(0, "MenuTestOwner", "Owner", style | WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
                            rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
@@ -109,6 +110,10 @@ HMENU OwnerDrawnPopup(int count) {
   HMENU menu = CreatePopupMenu();
   for (int i = 0; i < count; ++i) AppendMenuA(menu, MF_OWNERDRAW, static_cast<UINT_PTR>(100 + i), nullptr);
   return menu;
+}
+
+void PressKeys(std::initializer_list<int> keys) {
+  for (int vk : keys) xev::PressKey(vk);
 }
 
 void PostKeys(HWND hwnd, std::initializer_list<int> keys) {

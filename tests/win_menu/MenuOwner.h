@@ -53,7 +53,9 @@ class MenuOwner {
 
 // A popup of `count` owner-drawn entries with identifiers 100, 101, ...
 win::HMENU OwnerDrawnPopup(int count);
-// Posts key presses for the next menu loop to read.
+// Queues presses of the keys as input, for the next menu loop to read one after another.
+void PressKeys(std::initializer_list<int> keys);
+// Posts the key presses at once (as a loop's own code may), ahead of anything they translate to.
 void PostKeys(win::HWND hwnd, std::initializer_list<int> keys);
 
 }  // namespace menutest

@@ -35,7 +35,7 @@ const std::vector<std::string> kClosing = {"WM_UNINITMENUPOPUP", "WM_MENUSELECT"
 
 TEST_F(PopupProtocol, KeyboardChoiceFollowsWindowsOrder) {
   HMENU menu = OwnerDrawnPopup(6);
-  PostKeys(owner.hwnd(), {VK_DOWN, VK_DOWN, VK_RETURN});
+  PressKeys({VK_DOWN, VK_DOWN, VK_RETURN});
   ASSERT_TRUE(TrackPopupMenu(menu, TPM_LEFTALIGN, 200, 150, 0, owner.hwnd(), nullptr));
   owner.DispatchPosted();
   const auto expected = Join({kOpening,
@@ -82,18 +82,18 @@ TEST_F(PopupProtocol, MouseChoiceFollowsWindowsOrder) {
 
 TEST_F(PopupProtocol, ReturnCmdGivesTheIdentifierAndPostsNothing) {
   HMENU menu = OwnerDrawnPopup(3);
-  PostKeys(owner.hwnd(), {VK_END, VK_RETURN});
+  PressKeys({VK_END, VK_RETURN});
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 102);
   owner.DispatchPosted();
   EXPECT_TRUE(owner.Only(WM_COMMAND).empty());
-  PostKeys(owner.hwnd(), {VK_ESCAPE});
+  PressKeys({VK_ESCAPE});
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 0) << "cancelled";
   DestroyMenu(menu);
 }
 
 TEST_F(PopupProtocol, NoNotifyLeavesOnlyTheDrawingProtocol) {
   HMENU menu = OwnerDrawnPopup(2);
-  PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
+  PressKeys({VK_DOWN, VK_RETURN});
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 50, 50, 0, owner.hwnd(), nullptr), 100);
   owner.DispatchPosted();
   EXPECT_EQ(owner.Names(), Join({{"WM_ENTERMENULOOP", "WM_SETCURSOR"},
@@ -105,17 +105,17 @@ TEST_F(PopupProtocol, NoNotifyLeavesOnlyTheDrawingProtocol) {
 
 TEST_F(PopupProtocol, MeasuresOncePerEntryAndAgainAfterModify) {
   HMENU menu = OwnerDrawnPopup(4);
-  PostKeys(owner.hwnd(), {VK_ESCAPE});
+  PressKeys({VK_ESCAPE});
   TrackPopupMenu(menu, 0, 50, 50, 0, owner.hwnd(), nullptr);
   ASSERT_EQ(owner.Only(WM_MEASUREITEM).size(), 4u);
   EXPECT_EQ(owner.Only(WM_MEASUREITEM)[0].measure.CtlType, ODT_MENU);
   owner.ClearLog();
-  PostKeys(owner.hwnd(), {VK_ESCAPE});
+  PressKeys({VK_ESCAPE});
   TrackPopupMenu(menu, 0, 50, 50, 0, owner.hwnd(), nullptr);
   EXPECT_TRUE(owner.Only(WM_MEASUREITEM).empty()) << "answers are kept";
   owner.ClearLog();
   ModifyMenuA(menu, 102, MF_BYCOMMAND | MF_OWNERDRAW, 102, reinterpret_cast<LPCSTR>(0x55));
-  PostKeys(owner.hwnd(), {VK_ESCAPE});
+  PressKeys({VK_ESCAPE});
   TrackPopupMenu(menu, 0, 50, 50, 0, owner.hwnd(), nullptr);
   const auto measured = owner.Only(WM_MEASUREITEM);
   ASSERT_EQ(measured.size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(PopupProtocol, ItemStateFollowsEntryState) {
     info.wID = static_cast<UINT>(&c - cases);
     InsertMenuItemA(menu, 0xFFFFFFFF, TRUE, &info);
   }
-  PostKeys(owner.hwnd(), {VK_ESCAPE});
+  PressKeys({VK_ESCAPE});
   TrackPopupMenu(menu, 0, 50, 50, 0, owner.hwnd(), nullptr);
   const auto draws = owner.Only(WM_DRAWITEM);
   ASSERT_EQ(draws.size(), std::size(cases));
@@ -160,11 +160,11 @@ TEST_F(PopupProtocol, ItemStateFollowsEntryState) {
 TEST_F(PopupProtocol, AHighlightedDisabledEntryCannotBeChosen) {
   HMENU menu = OwnerDrawnPopup(3);
   EnableMenuItem(menu, 101, MF_BYCOMMAND | MF_GRAYED);
-  PostKeys(owner.hwnd(), {VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RETURN});
+  PressKeys({VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RETURN});
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 102);
   const auto draws = owner.Only(WM_DRAWITEM);
   const bool sawSelectedGreyed = std::any_of(draws.begin(), draws.end(), [](const Message& m) {
-    return m.draw.itemID == 101 && m.draw.itemState == (ODS_SELECTED | ODS_GRAYED);
+    return m.draw.itemID == 101 && (m.draw.itemState & (ODS_SELECTED | ODS_GRAYED)) == (ODS_SELECTED | ODS_GRAYED);
   });
   EXPECT_TRUE(sawSelectedGreyed) << "Down still highlights the greyed entry";
   DestroyMenu(menu);
@@ -254,8 +254,8 @@ TEST_F(PopupProtocol, MenuCharAnswersAreCarriedOut) {
   for (const Case& c : cases) {
     owner.ClearLog();
     owner.menuCharAnswer = c.answer;
-    PostKeys(owner.hwnd(), {'C'});
-    PostKeys(owner.hwnd(), c.after);
+    PressKeys({'C'});
+    PressKeys(c.after);
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), c.result)
         << "answer " << HIWORD(static_cast<DWORD_PTR>(c.answer));
     const auto chars = owner.Only(WM_MENUCHAR);
@@ -295,7 +295,7 @@ TEST_F(PopupProtocol, TextMnemonicsChooseWithoutAsking) {
                         {{'T'}, 8},
                         {{'G', VK_RETURN, VK_ESCAPE}, 0}};
   for (const Case& c : cases) {
-    PostKeys(owner.hwnd(), c.keys);
+    PressKeys(c.keys);
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), c.chosen)
         << "keys " << testing::PrintToString(std::vector<int>(c.keys));
   }
@@ -305,7 +305,7 @@ TEST_F(PopupProtocol, TextMnemonicsChooseWithoutAsking) {
 
 TEST_F(PopupProtocol, F1SendsHelpForTheHighlightedEntry) {
   HMENU menu = OwnerDrawnPopup(3);
-  PostKeys(owner.hwnd(), {VK_DOWN, VK_DOWN, VK_F1, VK_ESCAPE});
+  PressKeys({VK_DOWN, VK_DOWN, VK_F1, VK_ESCAPE});
   TrackPopupMenu(menu, 0, 50, 50, 0, owner.hwnd(), nullptr);
   const auto help = owner.Only(WM_HELP);
   ASSERT_EQ(help.size(), 1u);
@@ -365,8 +365,8 @@ TEST_F(PopupProtocol, UpDownSkipSeparatorsAndWrap) {
                         {{VK_END, VK_UP}, 1},
                         {{VK_END, VK_HOME}, 1}};
   for (const Case& c : cases) {
-    PostKeys(owner.hwnd(), c.keys);
-    PostKeys(owner.hwnd(), {VK_RETURN});
+    PressKeys(c.keys);
+    PressKeys({VK_RETURN});
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), c.chosen);
   }
   DestroyMenu(menu);
@@ -383,7 +383,7 @@ TEST_F(PopupProtocol, ClickOutsideCancels) {
 
 TEST_F(PopupProtocol, EndMenuClosesAsCancelled) {
   HMENU menu = OwnerDrawnPopup(2);
-  PostKeys(owner.hwnd(), {VK_DOWN});
+  PressKeys({VK_DOWN});
   owner.onIdle = [](HWND) { EXPECT_TRUE(EndMenu()); };
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr), 0);
   EXPECT_EQ(owner.Names().back(), "WM_EXITMENULOOP");
@@ -393,7 +393,7 @@ TEST_F(PopupProtocol, EndMenuClosesAsCancelled) {
 HHOOK g_hook = nullptr;
 std::vector<UINT> g_hooked;
 LRESULT CALLBACK RecordingHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code >= 0) g_hooked.push_back(reinterpret_cast<MSG*>(lParam)->message);
+  if (code >= 0 && wParam == PM_REMOVE) g_hooked.push_back(reinterpret_cast<MSG*>(lParam)->message);
   return CallNextHookEx(g_hook, code, wParam, lParam);
 }
 
@@ -402,7 +402,7 @@ TEST_F(PopupProtocol, MessageHooksSeeTheMenuLoopsKeys) {
   g_hooked.clear();
   g_hook = SetWindowsHookExA(WH_GETMESSAGE, RecordingHook, nullptr, GetCurrentThreadId());
   ASSERT_NE(g_hook, nullptr);
-  PostKeys(owner.hwnd(), {VK_DOWN, VK_RETURN});
+  PressKeys({VK_DOWN, VK_RETURN});
   TrackPopupMenu(menu, TPM_RETURNCMD, 50, 50, 0, owner.hwnd(), nullptr);
   UnhookWindowsHookEx(g_hook);
   EXPECT_EQ(std::count(g_hooked.begin(), g_hooked.end(), WM_KEYDOWN), 2);

@@ -19,8 +19,9 @@ TEST_F(LifecycleTest, CreationSendsItsMessagesInOrder) {
   ASSERT_TRUE(IsWindow(hwnd));
   EXPECT_EQ(MessagesOf(hwnd, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATEAPP,
                               WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}),
-            (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATEAPP,
-                               WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
+            (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATEAPP, WM_NCACTIVATE,
+                               WM_ACTIVATE, WM_SETFOCUS, WM_SIZE, WM_MOVE}))
+      << "a window created visible is sized and moved by its showing";
   EXPECT_EQ(GetActiveWindow(), hwnd);
   EXPECT_EQ(GetFocus(), hwnd);
   EXPECT_GE(Count(hwnd, WM_NCPAINT), 1);

@@ -94,7 +94,7 @@ TEST_F(QueueTest, AWindowFilterTakesTheMessagesOfItsChildren) {
   EXPECT_EQ(msg.hwnd, nullptr);
 }
 
-TEST_F(QueueTest, GetMessageEndsWithQuitOrWhenNothingIsLeft) {
+TEST_F(QueueTest, GetMessageEndsWithQuit) {
   HWND hwnd = Framed("", 0, 0, 50, 50);
   PostMessageA(hwnd, WM_USER, 0, 0);
   PostQuitMessage(3);
@@ -104,7 +104,14 @@ TEST_F(QueueTest, GetMessageEndsWithQuitOrWhenNothingIsLeft) {
   EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_EQ(msg.wParam, 3u);
-  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0) << "headless: an empty queue with no input ends the loop";
+  PostMessageA(hwnd, WM_USER, 0, 0);
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 1) << "the quit was taken once";
+}
+
+// The headless desktop's own rule (on Windows GetMessageA waits for input).
+TEST_F(QueueTest, HeadlessGetMessageEndsWhenNothingIsLeft) {
+  MSG msg{};
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0) << "an empty queue with no input ends the loop";
   EXPECT_FALSE(WaitMessage());
 }
 
@@ -162,21 +169,27 @@ std::string& Chain() {
 }
 HHOOK g_first = nullptr, g_second = nullptr;
 
+// A hook marks the chain with its number, and 'p' for a message left in the queue.
+void Mark(char hook, WPARAM removal) {
+  Chain() += hook;
+  if (removal == PM_NOREMOVE) Chain() += 'p';
+}
+
 LRESULT CALLBACK FirstHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (reinterpret_cast<MSG*>(lParam)->message == WM_USER) Chain() += "1";
+  if (reinterpret_cast<MSG*>(lParam)->message == WM_USER) Mark('1', wParam);
   return CallNextHookEx(g_first, code, wParam, lParam);
 }
 
 LRESULT CALLBACK SecondHook(int code, WPARAM wParam, LPARAM lParam) {
   MSG* msg = reinterpret_cast<MSG*>(lParam);
   if (msg->message == WM_USER) {
-    Chain() += "2";
+    Mark('2', wParam);
     msg->wParam = 99;  // hooks may rewrite what is returned
   }
   return CallNextHookEx(g_second, code, wParam, lParam);
 }
 
-TEST_F(QueueTest, HooksChainNewestFirstAndSeeOnlyRemovedMessages) {
+TEST_F(QueueTest, HooksChainNewestFirstAndSeeWhetherTheMessageIsRemoved) {
   HWND hwnd = Framed("", 0, 0, 50, 50);
   g_first = Hook(FirstHook);
   g_second = Hook(SecondHook);
@@ -185,7 +198,9 @@ TEST_F(QueueTest, HooksChainNewestFirstAndSeeOnlyRemovedMessages) {
   PostMessageA(hwnd, WM_USER, 1, 0);
   MSG msg{};
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
-  EXPECT_EQ(Chain(), "");
+  EXPECT_EQ(Chain(), "2p1p");
+  EXPECT_EQ(msg.wParam, 99u);
+  Chain().clear();
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(Chain(), "21");
   EXPECT_EQ(msg.wParam, 99u);
@@ -254,12 +269,16 @@ TEST_F(QueueTest, TheChainGoesOnBelowTheRunningHookWhateverItUnhooks) {
   }
 }
 
-TEST_F(QueueTest, OnlyThreadMessageHooksOfThisThreadAreAccepted) {
-  EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, GetCurrentThreadId() + 1), nullptr);
+TEST_F(QueueTest, AHookNeedsAProcedureAndASystemWideOneAModule) {
   EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, 0), nullptr);
-  EXPECT_EQ(SetWindowsHookExA(WH_KEYBOARD, FirstHook, nullptr, GetCurrentThreadId()), nullptr);
   EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, nullptr, nullptr, GetCurrentThreadId()), nullptr);
   EXPECT_EQ(CallNextHookEx(nullptr, 0, 0, 0), 0);
+}
+
+// The headless platform's limit: Windows also takes other kinds of hooks and other threads.
+TEST_F(QueueTest, OnlyThreadMessageHooksOfThisThreadAreAccepted) {
+  EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, FirstHook, nullptr, GetCurrentThreadId() + 1), nullptr);
+  EXPECT_EQ(SetWindowsHookExA(WH_KEYBOARD, FirstHook, nullptr, GetCurrentThreadId()), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The flag tables of native entries, indexed by a Boolean (False, True) or by TXEVMenuBreak.
-// The old-style tables serve the older insertion call (InsertMenuA), the re-flagging of every
-// entry (ModifyMenuA) and the in-place state updates of the Checked and Enabled setters
-// (CheckMenuItem, EnableMenuItem); the others fill the type and state words of the entry record
-// of InsertMenuItemA.
+// The old-style tables serve the older insertion call (InsertMenuA) and the in-place state
+// updates of the Checked and Enabled setters (CheckMenuItem, EnableMenuItem); the others fill
+// the type and state words of the entry record (InsertMenuItemA, and SetMenuItemInfoA when
+// every entry is re-flagged).
 #include <array>
 
 #include <win/WinMenu.h>

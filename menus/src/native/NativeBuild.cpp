@@ -7,19 +7,15 @@
 #include <win/WinBase.h>
 #include <win/WinMenu.h>
 
-#include <cstddef>
-
 #include "item/MenuError.h"
 #include "item/TreeChanges.h"
 #include "native/BitmapContent.h"
+#include "native/EntryRecord.h"
 #include "native/FlagTables.h"
 
 namespace {
 
 constexpr win::UINT kAppend = 0xFFFFFFFF;
-// The record without its last field (hbmpItem, which the entries leave unset): 44 bytes on
-// 32-bit Windows, 72 on 64-bit, where a 32-bit size is rejected and the entry never made.
-constexpr win::UINT kEntryRecordSize = offsetof(win::MENUITEMINFOA, hbmpItem);
 constexpr win::UINT kEntryRecordMask =
     win::MIIM_STATE | win::MIIM_ID | win::MIIM_SUBMENU | win::MIIM_CHECKMARKS | win::MIIM_TYPE | win::MIIM_DATA;
 

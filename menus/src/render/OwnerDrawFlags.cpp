@@ -5,17 +5,10 @@
 #include <win/WinMenu.h>
 
 #include "native/BitmapContent.h"
+#include "native/EntryRecord.h"
 #include "native/FlagTables.h"
 
 namespace {
-
-win::UINT EntryFlags(const TXEVMenuItem* Item, bool BitmapEntry) {
-  win::UINT flags = BreakOldStyleFlags[Item->Break()] | EnabledOldStyleFlags[Item->Enabled()] |
-                    DividerOldStyleFlags[Item->Divider()] | CheckedOldStyleFlags[Item->Checked()] |
-                    RadioFlags[Item->RadioItem()] | DefaultFlags[Item->Default()];
-  if (BitmapEntry) flags |= win::MF_BITMAP;
-  return flags;
-}
 
 // A menu bar shows no shortcuts; the other plain entries show theirs after a tab, an empty text
 // when there is none.
@@ -27,23 +20,29 @@ vcl::String EntryText(const TXEVMenuItem* Item) {
 }  // namespace
 
 // Entries are addressed by command identifier, which finds them in any submenu of the menu.
+// Only type, state, content and item data change: the record leaves an entry's identifier and
+// submenu alone, where ModifyMenuA would destroy the submenu of an entry that opens one.
 void TXEVMenu::SetOwnerDrawAll() {
   const win::HMENU menu = GetHandle();
   const auto flagItem = [this, menu](const auto& Self, TXEVMenuItem* Item) -> void {
     const bool bitmapEntry = !FNewStyles && Item->AsBitmapItem()->HasBitmap();
-    win::UINT flags = EntryFlags(Item, bitmapEntry);
+    win::MENUITEMINFOA info{};
+    info.cbSize = kEntryRecordSize;
+    info.fMask = win::MIIM_TYPE | win::MIIM_STATE | win::MIIM_DATA;
+    info.fType = BreakFlags[Item->Break()] | DividerFlags[Item->Divider()] | RadioFlags[Item->RadioItem()];
+    info.fState = EnabledFlags[Item->Enabled()] | CheckedFlags[Item->Checked()] | DefaultFlags[Item->Default()];
     vcl::String text;
-    win::LPCSTR content = nullptr;
     if (FNewStyles) {
-      flags |= win::MF_OWNERDRAW;
-      content = reinterpret_cast<win::LPCSTR>(Item);  // the item data that names the entry's item
+      info.fType |= win::MFT_OWNERDRAW;
+      info.dwItemData = reinterpret_cast<win::ULONG_PTR>(Item);  // names the entry's item
     } else if (bitmapEntry) {
-      content = BitmapContent(Item->AsBitmapItem()->Bitmap());
+      info.fType |= win::MFT_BITMAP;
+      info.dwTypeData = BitmapContent(Item->AsBitmapItem()->Bitmap());
     } else {
       text = EntryText(Item);
-      content = text.c_str();
+      info.dwTypeData = text.data();
     }
-    win::ModifyMenuA(menu, Item->Command(), flags, Item->Command(), content);
+    win::SetMenuItemInfoA(menu, Item->Command(), win::FALSE, &info);
     for (int i = 0; i < Item->Count(); ++i) Self(Self, Item->Items(i));
   };
   for (int i = 0; i < FItems->Count(); ++i) flagItem(flagItem, FItems->Items(i));

@@ -33,7 +33,8 @@ bool SiblingTakesOver(const TXEVMenu* Menu) {
 
 win::LRESULT CALLBACK ShortCutHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
   auto* msg = reinterpret_cast<win::MSG*>(LParam);
-  if (Code >= 0 && !MenuLoopHandle && msg) {
+  // A message only peeked at stays queued: it is offered once, when it is taken.
+  if (Code >= 0 && WParam == win::PM_REMOVE && !MenuLoopHandle && msg) {
     try {
       OfferShortCut(*msg);
     } catch (...) {

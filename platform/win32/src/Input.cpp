@@ -198,6 +198,8 @@ void InstallIdleHook() {
   (void)hook;
 }
 
+void ArmInputDelivery() { InstallIdleHook(); }
+
 bool DeliverNextInput() {
   InstallIdleHook();
   if (PendingSteps().empty()) return false;

@@ -14,7 +14,8 @@ constexpr DWORD GR_USEROBJECTS = 1;
 
 // The pseudo handle of the calling process.
 HANDLE WINAPI GetCurrentProcess();
-// The number of live GDI or USER objects of the process.
+// The number of live GDI or USER objects of the process. (Wine answers 0 for USER objects,
+// so the leak checks that count windows and menus hold on this platform only.)
 DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags);
 
 // The Windows version: the major version in the low byte, the minor version in the next

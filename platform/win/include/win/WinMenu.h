@@ -194,11 +194,14 @@ BOOL WINAPI IsMenu(HMENU menu);
 // the entry is searched in the menu and all its submenus and the call acts on the menu that
 // holds it.
 BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+// A submenu (MF_POPUP, MIIM_SUBMENU) must be a live menu, or the call fails; Wine's
+// InsertMenuA and AppendMenuA take a destroyed one.
 BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR newItem);
 BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCSTR newItem);
-// Replaces the entry's type, state, identifier and content. Without MF_POPUP an entry that
-// opens a submenu keeps it; with MF_POPUP idNewItem names the new submenu. A changed entry
-// is measured again before it is next shown.
+// Replaces the entry's type, state, identifier and content. With MF_POPUP idNewItem names the
+// new submenu; the submenu the entry opened is destroyed, without MF_POPUP too, as Windows
+// documents (Wine keeps it then): to change an entry and keep its submenu, use
+// SetMenuItemInfoA. A changed entry is measured again before it is next shown.
 BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR newItem);
 // Detaches the entry; its submenu stays a valid menu.
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
@@ -220,6 +223,9 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 // The entry's identifier, or 0xFFFFFFFF for a submenu entry or no such entry.
 UINT WINAPI GetMenuItemID(HMENU menu, int pos);
 HMENU WINAPI GetSubMenu(HMENU menu, int pos);
+// Writes only the fields fMask asks for (Wine also clears hSubMenu). MIIM_STRING copies at
+// most cch - 1 characters and a terminator and sets cch to the text's whole length (Wine
+// fills the buffer without a terminator and sets cch to the characters copied).
 BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
 BOOL WINAPI SetMenuDefaultItem(HMENU menu, UINT item, UINT byPos);
@@ -230,7 +236,8 @@ UINT WINAPI GetMenuDefaultItem(HMENU menu, UINT byPos, UINT flags);
 BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
 HMENU WINAPI GetMenu(HWND hwnd);
 // DrawMenuBar is declared with the window calls in WinUser.h.
-// With revert FALSE: the window's own modifiable copy of the standard system menu, made on
+// With revert FALSE: the window's own modifiable copy of the standard system menu (Restore,
+// Move, Size, Minimize, Maximize, a separator, Close; Wine's has two entries more), made on
 // the first call. With revert TRUE: the copy is destroyed, the window uses the standard
 // menu again, and the result is NULL.
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
@@ -240,19 +247,29 @@ BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
 // to the owner as WM_COMMAND (WM_SYSCOMMAND for a system menu) and the result is TRUE once
 // the menu was shown, chosen from or not; with it the identifier (0 when cancelled) is the
 // result. FALSE for an invalid menu or owner, or while another menu is open.
+// Where Wine's menu loop differs from Windows' (each is a test on the list of Wine
+// differences): it measures the owner-drawn entries again each time the menu opens, where
+// Windows keeps the answers until an entry changes; it gives no ODS_DEFAULT and no
+// ODS_DISABLED for an entry only MF_DISABLED; with TPM_NONOTIFY it leaves WM_ENTERMENULOOP
+// out and sends WM_MENUSELECT; among text entries sharing a mnemonic it chooses the first at
+// once, where Windows highlights each in turn; it leaves MF_HILITE on the last highlighted
+// entry once the menu has closed; it opens a hovered submenu after the menu show delay, where
+// this platform opens it at once.
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT rect);
 BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
 // Closes the menu the thread is tracking, as cancelled.
 BOOL WINAPI EndMenu();
 
 // Accelerator tables.
+// NULL for a count below 1 or a null array (which Wine reads, and faults).
 HACCEL WINAPI CreateAcceleratorTableA(LPACCEL accel, int count);
 // With `accel` null: the table's entry count; otherwise the number of entries copied.
 int WINAPI CopyAcceleratorTableA(HACCEL table, LPACCEL accel, int count);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
 // A key message matching an entry becomes WM_COMMAND (HIWORD(wParam) 1) or, for an
 // identifier of the window's system menu, WM_SYSCOMMAND, sent to the window; an entry whose
-// command is a disabled entry of the window's menus sends nothing. TRUE when an entry matched.
+// command is a disabled entry of the window's menus sends nothing. TRUE when an entry matched;
+// FALSE for a bad table, window or a null message (which Wine reads, and faults).
 int WINAPI TranslateAcceleratorA(HWND hwnd, HACCEL table, LPMSG msg);
 
 namespace xev {

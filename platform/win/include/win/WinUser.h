@@ -681,6 +681,7 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point);
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 HWND WINAPI WindowFromPoint(POINT point);
 
+// 0 for an invalid window, null included (Wine answers for a null window).
 int WINAPI GetWindowTextA(HWND hwnd, LPSTR text, int maxCount);
 int WINAPI GetWindowTextLengthA(HWND hwnd);
 BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text);
@@ -688,6 +689,8 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND hwnd);
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index);
+// A null GWLP_WNDPROC is refused (0): a window without a procedure could take no message.
+// Windows and Wine take it; refusing it hides no fault of a caller.
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 LONG WINAPI GetWindowLongA(HWND hwnd, int index);
 LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value);
@@ -723,6 +726,8 @@ void WINAPI PostQuitMessage(int exitCode);
 // exhausted, so an application's loop ends when its input does.
 BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
+// The characters of a key message are posted to be read next, before the messages queued
+// already, as Windows documents (Wine queues them behind those). FALSE for a null message.
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessageA(const MSG* msg);
 // Returns when a message can be taken, waiting through the desktop's host; FALSE when
@@ -745,7 +750,10 @@ BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id);
 
 // ---- Hooks -------------------------------------------------------------------------------
 
-// Only WH_GETMESSAGE hooks of the calling thread (module 0) are supported; others fail (0).
+// Only WH_GETMESSAGE hooks of the calling thread (module 0) are supported; others fail (0),
+// although Windows takes other kinds and threads. As on Windows, the hook sees every message
+// GetMessageA or PeekMessageA returns, with wParam PM_REMOVE, or PM_NOREMOVE when the message
+// stays queued (a hook that acts on a message must wait for its removal).
 HHOOK WINAPI SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId);
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook);
 // Passes the message on to the next older hook still installed below the one that runs now;

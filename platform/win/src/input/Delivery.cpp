@@ -172,6 +172,9 @@ void DeliverCharacter(const InputStep& step) {
 
 }  // namespace
 
+// The headless queue and menu loop ask for the next step themselves.
+void ArmInputDelivery() {}
+
 bool DeliverNextInput() {
   std::deque<InputStep>& pending = PendingSteps();
   if (pending.empty()) return false;

@@ -27,6 +27,7 @@ bool EntryFromFlags(UINT flags, UINT_PTR id, LPCSTR content, MenuEntry* entry) {
   entry->bitmap = nullptr;
   entry->data = 0;
   entry->measured = false;
+  entry->submenu = nullptr;
   if (flags & MF_POPUP) {
     HMENU submenu = reinterpret_cast<HMENU>(id);
     if (!FindMenu(submenu)) return false;
@@ -143,9 +144,9 @@ BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewIte
   MenuEntry next = *ref.entry();
   if (!EntryFromFlags(flags, idNewItem, newItem, &next)) return FALSE;
   HMENU old = ref.entry()->submenu;
-  // Documented: a submenu replaced by another one is destroyed.
+  // Documented: the submenu an entry opened is destroyed, whether another one or none replaces it.
   if (next.id != ref.entry()->id || next.submenu != old) detail::MenuShapeChanged();
-  if ((flags & MF_POPUP) && old && old != next.submenu) detail::DestroyMenuTree(old);
+  if (old && old != next.submenu) detail::DestroyMenuTree(old);
   *ref.entry() = std::move(next);
   return TRUE;
 }

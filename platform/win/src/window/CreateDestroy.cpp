@@ -85,6 +85,21 @@ bool RunCreation(HWND hwnd, CREATESTRUCTA* cs) {
   return IsWindow(hwnd) != FALSE;
 }
 
+// WM_SIZE and WM_MOVE with the window's client size and position; false when the window
+// did not survive them.
+bool SendSizeAndMove(HWND hwnd) {
+  const Window* w = FindWindowObject(hwnd);
+  if (!w) return false;
+  SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
+               MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                          static_cast<WORD>(w->client.bottom - w->client.top)));
+  if (!(w = FindWindowObject(hwnd))) return false;
+  SendMessageA(
+      hwnd, WM_MOVE, 0,
+      MAKELPARAM(static_cast<WORD>(w->rect.left + w->client.left), static_cast<WORD>(w->rect.top + w->client.top)));
+  return FindWindowObject(hwnd) != nullptr;
+}
+
 }  // namespace
 
 }  // namespace detail
@@ -133,18 +148,17 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   CREATESTRUCTA cs{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                    windowName, className, exStyle};
   if (!detail::RunCreation(hwnd, &cs)) return nullptr;
-  const Window* created = FindWindowObject(hwnd);
-  SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
-               MAKELPARAM(static_cast<WORD>(created->client.right - created->client.left),
-                          static_cast<WORD>(created->client.bottom - created->client.top)));
-  if (!(created = FindWindowObject(hwnd))) return nullptr;
-  SendMessageA(hwnd, WM_MOVE, 0,
-               MAKELPARAM(static_cast<WORD>(created->rect.left + created->client.left),
-                          static_cast<WORD>(created->rect.top + created->client.top)));
+  // As on Windows, a window created hidden gets WM_SIZE and WM_MOVE at once; one created
+  // visible gets them from the WM_WINDOWPOSCHANGED of its showing, after its activation.
+  const bool visible = (style & WS_VISIBLE) != 0;
+  if (visible)
+    FindWindowObject(hwnd)->sizeMoveDue = true;
+  else if (!detail::SendSizeAndMove(hwnd))
+    return nullptr;
   if (child && !(exStyle & WS_EX_NOPARENTNOTIFY))
-    SendMessageA(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, static_cast<WORD>(created->id)),
+    SendMessageA(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, static_cast<WORD>(FindWindowObject(hwnd)->id)),
                  reinterpret_cast<LPARAM>(hwnd));
-  if ((style & WS_VISIBLE) && IsWindow(hwnd)) {
+  if (visible && IsWindow(hwnd)) {
     const int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW;
     ShowWindow(hwnd, show);
   }

@@ -60,8 +60,9 @@ LRESULT CallFrom(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RunGetMessageHooks(MSG* msg) {
-  if (HHOOK first = NextBelow(~0ull)) CallFrom(first, HC_ACTION, PM_REMOVE, reinterpret_cast<LPARAM>(msg));
+void RunGetMessageHooks(MSG* msg, bool removed) {
+  if (HHOOK first = NextBelow(~0ull))
+    CallFrom(first, HC_ACTION, removed ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(msg));
 }
 
 }  // namespace detail

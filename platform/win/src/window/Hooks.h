@@ -4,8 +4,9 @@
 
 namespace win::detail {
 
-// Offers a message just removed from the queue to the hook chain, the hook installed last
-// first; a hook may change the message (a blanked MSG is dispatched to no window).
-void RunGetMessageHooks(MSG* msg);
+// Offers a message just peeked at or removed from the queue to the hook chain, the hook
+// installed last first, with PM_REMOVE or PM_NOREMOVE as wParam; a hook may change the
+// message returned (a blanked MSG is dispatched to no window), never the queued one.
+void RunGetMessageHooks(MSG* msg, bool removed);
 
 }  // namespace win::detail

@@ -59,7 +59,7 @@ MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Peeks or takes one message from the sources in their order. Runs the hooks on what it
-// removes, because they must see every message the thread takes.
+// finds, removed or not, because they must see every message the thread looks at.
 bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
   Queue& q = TheQueue();
   for (;;) {
@@ -83,10 +83,8 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
     } else {
       return false;
     }
-    if (remove) {
-      RunGetMessageHooks(&found);
-      q.last = found;
-    }
+    RunGetMessageHooks(&found, remove);
+    if (remove) q.last = found;
     if (out) *out = found;
     return true;
   }

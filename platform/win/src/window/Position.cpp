@@ -116,8 +116,13 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
   if (!(flags & SWP_NOACTIVATE) && !w->IsChild() && (w->style & WS_VISIBLE)) SetActiveWindow(hwnd);
   if ((sized || (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED))) && !(flags & SWP_NOREDRAW)) detail::RedrawFrame(hwnd);
   if (!(w = FindWindowObject(hwnd))) return FALSE;
-  if (!sized && !(flags & SWP_FRAMECHANGED)) pos.flags |= SWP_NOSIZE;
-  if (!moved) pos.flags |= SWP_NOMOVE;
+  if (w->sizeMoveDue) {
+    w->sizeMoveDue = false;
+    pos.flags &= ~(SWP_NOSIZE | SWP_NOMOVE);
+  } else {
+    if (!sized && !(flags & SWP_FRAMECHANGED)) pos.flags |= SWP_NOSIZE;
+    if (!moved) pos.flags |= SWP_NOMOVE;
+  }
   SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   return TRUE;
 }

@@ -44,6 +44,8 @@ struct Window {
   LONG_PTR id = 0;
   LONG_PTR userData = 0;
   bool destroying = false;
+  // Created visible and not sent WM_SIZE and WM_MOVE yet: its first position change sends them.
+  bool sizeMoveDue = false;
   bool ncActive = false;  // the caption looks active (WM_NCACTIVATE)
   // Pending painting: a bounding box of the invalid client area, in client coordinates.
   bool needsPaint = false;
