@@ -39,59 +39,32 @@ xev_test(dispatch DEPS XEVMenusC40)
 # headless shell log and module registry themselves), gallery (golden captures of the headless
 # desktop; the gallery runs on the real API as `./x demo --win32`).
 
-# Tests that fail on Wine, not yet worked through one by one: `./x test` leaves them out of its
-# Wine step (build-win32/wine-differences.txt, one pattern a line); `ctest --preset win32`
-# runs them all. They fall where a suite meets the real API: the window and menu conformance
-# cases (creation order, child clipping, the queue's end, Wine's menu layout and keys), shortcuts
-# through WH_GETMESSAGE with posted keys, golden captures, modal forms waiting on the real
-# GetMessageA, MDI, and fonts.
+# Tests that fail on Wine: `./x test` leaves them out of its Wine step
+# (build-win32/wine-differences.txt, one pattern a line); `ctest --preset win32` runs them all.
+# The window and menu conformance cases below are worked through one by one, each with its
+# reason. The others fall where a suite meets the real API: shortcuts through WH_GETMESSAGE with
+# posted keys, golden captures, modal forms waiting on the real GetMessageA, MDI, and fonts.
 set(wine_differences
-  "win_window\\.SubclassTest\\.SetWindowLongPtrReturnsThePreviousProcedure"
-  "win_window\\.QueueTest\\.HooksChainNewestFirstAndSeeOnlyRemovedMessages"
-  "win_window\\.QueueTest\\.OnlyThreadMessageHooksOfThisThreadAreAccepted"
-  "win_window\\.LifecycleTest\\.CreationSendsItsMessagesInOrder"
-  "win_window\\.LifecycleTest\\.DestroyReachesTheWindowBeforeItsChildrenAndFinishesWithNcDestroy"
   "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
   "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
-  "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
-  "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
-  "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
   "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
   "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
   "vcl_forms\\.Forms\\.ShowModalEndsWithTheModalResultOrCancelledWhenTheInputEnds"
-  "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
   "vcl_controls\\.TreeInput\\.ClicksSelectAndTheButtonExpands"
   "vcl_controls\\.TreeInput\\.KeysMoveTheSelectionByShownRow"
   "vcl_controls\\.TreeInput\\.OnKeyDownSeesKeysFirstAndCanTakeThem"
   "vcl_controls\\.TreeInput\\.EditingInPlace"
-  "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
   "vcl_controls\\.TreeDrag\\.AShortMoveIsAClickNotADrag"
-  "win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
   "vcl_controls\\.Controls\\.MouseAndKeyEventsReachTheControlUnderTheMouseOrWithTheFocus"
   "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
-  "win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
   "vcl_controls\\.Buttons\\.AModalResultEndsTheModalForm"
-  "win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
-  "win_menu\\.PopupProtocol\\.MouseChoiceFollowsWindowsOrder"
-  "win_menu\\.PopupProtocol\\.NoNotifyLeavesOnlyTheDrawingProtocol"
-  "win_menu\\.PopupProtocol\\.MeasuresOncePerEntryAndAgainAfterModify"
-  "win_menu\\.PopupProtocol\\.ItemStateFollowsEntryState"
-  "win_menu\\.PopupProtocol\\.AHighlightedDisabledEntryCannotBeChosen"
-  "win_menu\\.PopupProtocol\\.ItemRectanglesAreInMenuWindowCoordinates"
-  "win_menu\\.PopupProtocol\\.AlignmentPlacesThePopupAroundX"
-  "win_menu\\.PopupProtocol\\.MenuCharAnswersAreCarriedOut"
-  "win_menu\\.PopupProtocol\\.TextMnemonicsChooseWithoutAsking"
   "streaming\\.PackageCorpus\\.EveryDeclaredMenuReadsIntoItsComponentsTree"
-  "win_menu\\.PopupProtocol\\.TheHighlightedEntryReadsHilite"
-  "win_menu\\.PopupProtocol\\.ClickOutsideCancels"
   "render\\.Golden\\.GradientSideBarWithCaption"
   "render\\.Golden\\.TiledBarAndCentredBackground"
   "render\\.Golden\\.ImagesInTheirStates"
   "render\\.Golden\\.CaptionedDividers"
   "render\\.Golden\\.SelectionStyles"
-  "win_menu\\.PopupProtocol\\.MessageHooksSeeTheMenuLoopsKeys"
   "render\\.Golden\\.MenuBar"
-  "win_menu\\.MenuModel\\.CreateAndDestroyCountAsUserObjects"
   "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
   "components\\.ComponentTest\\.AMenuOfAnotherFormTakesOverAnsweringShortCuts"
   "hooks\\.Seeds/ChainProperty\\.RandomLivesKeepChainsWhole"
@@ -105,7 +78,6 @@ set(wine_differences
   "popup\\.PopupTest\\.APopupInTwoColumnsHasOneBarTheHeightOfThePopup"
   "popup\\.MainMenuPopupTest\\.ShowsTheTopLevelVerticallyAndGivesTheBarBack"
   "popup\\.Alignments/PopupAlignmentTest\\.OpensAlignedOnXAndTheRightButtonChooses"
-  "win_menu\\.MenuModel\\.ModifyWithoutPopupKeepsTheSubmenu"
   "dispatch\\.DispatchTest\\.TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer"
   "dispatch\\.DispatchTest\\.AShortCutUpdatesTheActionsOnItsWay"
   "dispatch\\.DispatchTest\\.AnOnPopupThatRebuildsTheItemsEndsTheShortCut"
@@ -114,7 +86,6 @@ set(wine_differences
   "dispatch\\.DispatchTest\\.AFailingClickIsReportedAndTheItemsBelowStillRun"
   "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
   "dispatch\\.DispatchTest\\.KeysPassTheHookWhileAMenuIsOpen"
-  "win_menu\\.MenuModel\\.GetMenuStateOfASubmenuEntryCarriesTheCount"
   "dispatch\\.DispatchTest\\.ASystemItemChosenFromTheBarRunsTheWindowsCommand"
   "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
   "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
@@ -122,34 +93,86 @@ set(wine_differences
   "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
   "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
   "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "win_menu\\.MenuModel\\.InsertMenuItemRecordsTypeStateAndContent"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "win_menu\\.MenuModel\\.BitmapEntriesFindTheirBitmapFromTheLowWord"
-  "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
+  # win_window and win_menu, each with its reason. Where the platform differs from Windows on
+  # purpose, or Wine does, the platform/win header where the call is declared says so.
+  # Our platform refuses a null window procedure, which Windows and Wine take (WinUser.h).
+  "win_window\\.SubclassTest\\.SetWindowLongPtrReturnsThePreviousProcedure"
+  # The headless desktop's end of input; the real GetMessageA waits for the next message.
+  "win_window\\.QueueTest\\.HeadlessGetMessageEndsWhenNothingIsLeft"
+  # Wine's TranslateMessage answers TRUE for a null message.
+  "win_window\\.QueueTest\\.TranslateMessageRefusesANullMessage"
+  # The headless platform takes only WH_GETMESSAGE hooks of the calling thread; Windows takes others.
+  "win_window\\.QueueTest\\.OnlyThreadMessageHooksOfThisThreadAreAccepted"
+  # Wine's GetGuiResources answers 0 for USER objects (WinBase.h).
+  "win_window\\.LifecycleTest\\.DestroyReachesTheWindowBeforeItsChildrenAndFinishesWithNcDestroy"
+  "win_menu\\.MenuModel\\.CreateAndDestroyCountAsUserObjects"
+  # Wine sends no WM_DESTROY to a window whose WM_CREATE refused (Windows destroys it as any
+  # other), and counts no USER objects.
+  "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
+  # Wine's GetWindowTextA answers for a null window (WinUser.h).
+  "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
+  # Faults under Wine (a null read in the test's process); not worked out yet.
+  "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
+  # A golden capture of the headless desktop's fonts and frames.
+  "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
   "win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"
   "win_menu\\.MenuGolden\\.SystemMenuOpen"
-  "win_menu\\.Cascading\\.KeyTablesReachTheEntriesTheyShould"
+  # Captions: Wine draws them as a gradient towards COLOR_GRADIENTACTIVECAPTION, as Windows
+  # does with gradient captions on; our platform fills them with COLOR_ACTIVECAPTION. Wine
+  # also sends a child's WM_NCPAINT from its BeginPaint, inside WM_PAINT.
+  "win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
+  "win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
+  # Windows (and Wine) put a new child window at the bottom of its siblings' z-order (the
+  # first control created is the first in tab order); our platform puts it at the top.
+  # Not changed yet: the class library's control order and the painting tests depend on it.
+  "win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
+  # Wine's menu loop (WinMenu.h, TrackPopupMenu): with TPM_NONOTIFY it sends WM_MENUSELECT
+  # and no WM_ENTERMENULOOP; it measures owner-drawn entries each time the menu opens; it
+  # gives no ODS_DEFAULT, nor ODS_DISABLED for MF_DISABLED alone; Enter on a greyed entry
+  # closes the menu; it shifts a popup that does not fit inside the screen instead of
+  # flipping it around its point; it does not carry out MNC_SELECT; among text entries
+  # sharing a mnemonic it chooses the first at once; it leaves MF_HILITE on the last
+  # highlighted entry once the menu has closed.
+  "win_menu\\.PopupProtocol\\.NoNotifyLeavesOnlyTheDrawingProtocol"
+  "win_menu\\.PopupProtocol\\.MeasuresOncePerEntryAndAgainAfterModify"
+  "win_menu\\.PopupProtocol\\.ItemStateFollowsEntryState"
+  "win_menu\\.PopupProtocol\\.AHighlightedDisabledEntryCannotBeChosen"
+  "win_menu\\.PopupProtocol\\.AlignmentPlacesThePopupAroundX"
+  "win_menu\\.PopupProtocol\\.MenuCharAnswersAreCarriedOut"
+  "win_menu\\.PopupProtocol\\.TextMnemonicsChooseWithoutAsking"
+  "win_menu\\.PopupProtocol\\.TheHighlightedEntryReadsHilite"
+  # Wine keeps the submenu ModifyMenuA replaces without MF_POPUP; Windows documents that it
+  # destroys it, as our platform does (WinMenu.h).
+  "win_menu\\.MenuModel\\.ModifyWithoutPopupDestroysTheSubmenu"
+  # Wine's GetMenuItemInfoA clears hSubMenu when it is not asked for, and fills a short
+  # buffer without a terminator (WinMenu.h).
+  "win_menu\\.MenuModel\\.InsertMenuItemRecordsTypeStateAndContent"
+  "win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
+  # Wine's AppendMenuA takes a destroyed submenu (WinMenu.h).
+  "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
+  # Wine opens a hovered submenu after the menu show delay; our menus open it at once.
   "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
+  # Posted right-button and bar clicks, and Alt and F10 on the bar, do not reach Wine's menu
+  # loop as the test desktop posts them (platform/win32/src/Input.cpp); not worked out yet.
   "win_menu\\.Cascading\\.RightButtonChoosesOnlyWithTpmRightButton"
-  "win_window\\.QueueTest\\.GetMessageEndsWithQuitOrWhenNothingIsLeft"
-  "win_menu\\.Cascading\\.OwnerDrawnSubmenuEntriesGetTheSystemsArrow"
-  "win_menu\\.MenuBar\\.WrapsToMoreRowsWhenNarrow"
   "win_menu\\.MenuBar\\.ClickOpensTheEntrysSubmenu"
   "win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
-  "win_menu\\.MenuBar\\.OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates"
-  "win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
   "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"
-  "win_window\\.QueueTest\\.TranslateMessageMakesCharactersThatAreReadNext"
+  # The arrow's ink is found in the entry above the submenu entry under Wine: its item
+  # rectangles and its arrow do not line up as ours do; not worked out yet.
+  "win_menu\\.Cascading\\.OwnerDrawnSubmenuEntriesGetTheSystemsArrow"
+  # Wine's system menu holds two entries more than Windows' seven (WinMenu.h).
+  "win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
+  # The win32 test desktop opens the task-bar menu with TrackPopupMenu, which does not flag
+  # it as the system menu in WM_INITMENUPOPUP (a shell's task bar asks the window itself).
   "win_menu\\.SystemMenu\\.TheTaskbarButtonOpensItAboveTheScreensBottom"
-  "win_menu\\.Accelerators\\.CopyGivesBackTheRecords"
-  "win_menu\\.Accelerators\\.KeyMessagesTranslate"
-  "win_menu\\.Accelerators\\.SystemMenuCommandsBecomeSysCommands"
-  "win_menu\\.Accelerators\\.InvalidTablesFailCleanly"
+  # Wine reads a null accelerator array or message, and faults (WinMenu.h).
+  "win_menu\\.Accelerators\\.NullArraysAndMessagesAreRefused"
 )
 list(JOIN wine_differences "\n" wine_differences_text)
 file(WRITE ${CMAKE_BINARY_DIR}/wine-differences.txt "${wine_differences_text}\n")

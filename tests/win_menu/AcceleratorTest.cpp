@@ -41,23 +41,23 @@ TEST_F(Accelerators, KeyMessagesTranslate) {
     UINT message;
     WPARAM key;
     LPARAM lParam;
-    bool control;
+    int held;     // a modifier held down for the message, as for a real press, or 0
     int command;  // 0: no match
   };
   const Case cases[] = {
-      {WM_KEYDOWN, VK_F5, 1, false, 101},
-      {WM_KEYUP, VK_F5, 1, false, 0},  // only presses
-      {WM_KEYDOWN, 'S', 1, true, 102},
-      {WM_KEYDOWN, 'S', 1, false, 0},  // Ctrl is part of the entry
-      {WM_SYSKEYDOWN, 'X', 1 | kAltDown, false, 103},
-      {WM_KEYDOWN, 'X', 1, false, 0},
-      {WM_CHAR, 'a', 1, false, 104},  // a character entry
-      {WM_CHAR, 'A', 1, false, 0},
-      {WM_KEYDOWN, VK_F5, 1, true, 0},  // an extra Ctrl does not match
+      {WM_KEYDOWN, VK_F5, 1, 0, 101},
+      {WM_KEYUP, VK_F5, 1, 0, 0},  // only presses
+      {WM_KEYDOWN, 'S', 1, VK_CONTROL, 102},
+      {WM_KEYDOWN, 'S', 1, 0, 0},  // Ctrl is part of the entry
+      {WM_SYSKEYDOWN, 'X', 1 | kAltDown, VK_MENU, 103},
+      {WM_KEYDOWN, 'X', 1, 0, 0},
+      {WM_CHAR, 'a', 1, 0, 104},  // a character entry
+      {WM_CHAR, 'A', 1, 0, 0},
+      {WM_KEYDOWN, VK_F5, 1, VK_CONTROL, 0},  // an extra Ctrl does not match
   };
   for (const Case& c : cases) {
-    if (c.control) {
-      xev::KeyDown(VK_CONTROL);
+    if (c.held) {
+      xev::KeyDown(c.held);
       xev::PumpUntilIdle();
     }
     owner.ClearLog();
@@ -72,8 +72,8 @@ TEST_F(Accelerators, KeyMessagesTranslate) {
     } else {
       EXPECT_TRUE(commands.empty());
     }
-    if (c.control) {
-      xev::KeyUp(VK_CONTROL);
+    if (c.held) {
+      xev::KeyUp(c.held);
       xev::PumpUntilIdle();
     }
   }

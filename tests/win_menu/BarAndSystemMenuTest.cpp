@@ -63,16 +63,12 @@ TEST_F(MenuBar, WrapsToMoreRowsWhenNarrow) {
   const int oneRow = ClientHeight(owner.hwnd());
   for (int i = 0; i < 12; ++i) AppendMenuA(bar, MF_STRING, 100 + i, "Entry");
   DrawMenuBar(owner.hwnd());
-  const int narrow = ClientHeight(owner.hwnd());
-  HMENU oneEntry = CreateMenu();
-  AppendMenuA(oneEntry, MF_STRING, 1, "Entry");
-  SetMenu(owner.hwnd(), oneEntry);
-  ASSERT_EQ(ClientHeight(owner.hwnd()), oneRow);
-  SetMenu(owner.hwnd(), nullptr);
-  const int rowHeight = ClientHeight(owner.hwnd()) - oneRow;
-  EXPECT_GE(oneRow - narrow, rowHeight) << "at least one row more";
+  RECT first{}, last{};
+  ASSERT_TRUE(GetMenuItemRect(owner.hwnd(), bar, 0, &first));
+  ASSERT_TRUE(GetMenuItemRect(owner.hwnd(), bar, 13, &last));
+  EXPECT_GE(last.top, first.bottom) << "the last entry is on a row below the first";
+  EXPECT_LT(ClientHeight(owner.hwnd()), oneRow) << "the frame gave the rows room";
   DestroyMenu(bar);
-  DestroyMenu(oneEntry);
 }
 
 TEST_F(MenuBar, ClickOpensTheEntrysSubmenu) {
@@ -241,7 +237,7 @@ TEST_F(SystemMenu, TheTaskbarButtonOpensItAboveTheScreensBottom) {
   RECT popup{};
   owner.onIdle = [&](HWND menuWindow) { GetWindowRect(menuWindow, &popup); };
   xev::MoveMouse(300, 10);
-  owner.DispatchPosted();
+  xev::PumpUntilIdle();
   EXPECT_TRUE(xev::OpenTaskbarMenu(owner.hwnd())) << "shown, then cancelled as the input ran out";
   EXPECT_EQ(popup.bottom, GetSystemMetrics(SM_CYSCREEN));
   EXPECT_EQ(popup.left, 300);

@@ -135,8 +135,9 @@ TEST_F(QueueTest, TranslateMessageMakesCharactersThatAreReadNext) {
   // Shift down, 'A' down, its character, 'A' up, Shift up.
   EXPECT_EQ(std::vector<UINT>(keys.begin(), keys.begin() + 5),
             (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}));
-  EXPECT_FALSE(TranslateMessage(nullptr));
 }
+
+TEST_F(QueueTest, TranslateMessageRefusesANullMessage) { EXPECT_FALSE(TranslateMessage(nullptr)); }
 
 std::vector<UINT>& Seen() {
   static std::vector<UINT> seen;

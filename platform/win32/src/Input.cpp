@@ -180,13 +180,16 @@ std::function<void()>& MenuRestHandler() {
   return handler;
 }
 
+// Messages or input the owner posted while answering the idle (the menu loop reads them next).
+bool MessagesQueued() { return HIWORD(::GetQueueStatus(QS_POSTMESSAGE | QS_INPUT)) != 0; }
+
 // A menu loop with no step left is at rest: the rest handler may queue what it takes next;
 // when nothing is queued the menu ends as cancelled, as on the headless desktop.
 LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
   if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput()) {
     if (std::function<void()> handler = MenuRestHandler()) handler();
-    if (!DeliverNextInput()) EndMenu();
+    if (!DeliverNextInput() && !MessagesQueued()) EndMenu();
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -251,10 +251,12 @@ BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
 // differences): it measures the owner-drawn entries again each time the menu opens, where
 // Windows keeps the answers until an entry changes; it gives no ODS_DEFAULT and no
 // ODS_DISABLED for an entry only MF_DISABLED; with TPM_NONOTIFY it leaves WM_ENTERMENULOOP
-// out and sends WM_MENUSELECT; among text entries sharing a mnemonic it chooses the first at
-// once, where Windows highlights each in turn; it leaves MF_HILITE on the last highlighted
-// entry once the menu has closed; it opens a hovered submenu after the menu show delay, where
-// this platform opens it at once.
+// out and sends WM_MENUSELECT; Enter on a greyed entry closes the menu; a popup that does
+// not fit is shifted inside the screen, not flipped around its point; an MNC_SELECT answer
+// is not carried out; among text entries sharing a mnemonic it chooses the first at once,
+// where Windows highlights each in turn; it leaves MF_HILITE on the last highlighted entry
+// once the menu has closed. Both open a hovered submenu after the menu show delay; this
+// platform opens it at once.
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT rect);
 BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
 // Closes the menu the thread is tracking, as cancelled.
