@@ -1,9 +1,9 @@
 // The names of the character sets, as form files store a font's Charset ("DEFAULT_CHARSET").
 #include <vcl/Graphics.h>
 #include <vcl/SysUtils.h>
+#include <win/WinGdi.h>
 
 #include "core/NamedConsts.h"
-#include <win/WinGdi.h>
 
 namespace vcl {
 namespace {
@@ -42,6 +42,8 @@ const TTypeInfo* TFontCharsetTypeInfo() {
 
 bool CharsetToIdent(TFontCharset Charset, String& Ident) { return detail::ConstToIdent(kCharsets, Charset, Ident); }
 
-bool IdentToCharset(const String& Ident, TFontCharset& Charset) { return detail::IdentToConst(kCharsets, Ident, Charset); }
+bool IdentToCharset(const String& Ident, TFontCharset& Charset) {
+  return detail::IdentToConst(kCharsets, Ident, Charset);
+}
 
 }  // namespace vcl

@@ -1,8 +1,8 @@
 #include <vcl/Graphics.h>
 #include <vcl/SysUtils.h>
+#include <win/WinUserDraw.h>
 
 #include "core/NamedConsts.h"
-#include <win/WinUserDraw.h>
 
 namespace vcl {
 namespace {
