@@ -132,7 +132,8 @@ TEST_F(LifecycleTest, ClassesAreFoundThroughTheirModule) {
 }
 
 // An MDI child is made only in the system's MDI client window, and gets a child's frame there
-// whatever styles it asks for, unless the client lets its children choose.
+// whatever styles it asks for, unless the client lets its children choose (it keeps off its
+// siblings either way).
 TEST_F(LifecycleTest, AnMDIChildIsMadeOnlyInAnMDIClient) {
   const HINSTANCE program = GetModuleHandleA(nullptr);
   HWND frame = Framed("Frame", 0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
@@ -150,7 +151,7 @@ TEST_F(LifecycleTest, AnMDIChildIsMadeOnlyInAnMDIClient) {
   };
   constexpr DWORD kChildFrame = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   for (const Case& c : {Case{0, WS_CAPTION, kChildFrame | WS_CLIPSIBLINGS},
-                        Case{MDIS_ALLCHILDSTYLES, WS_CAPTION, WS_CAPTION}}) {
+                        Case{MDIS_ALLCHILDSTYLES, WS_CAPTION, WS_CAPTION | WS_CLIPSIBLINGS}}) {
     SCOPED_TRACE(c.clientStyle);
     HWND client = CreateWindowExA(0, "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | c.clientStyle, 0, 0, 300, 200,
                                   frame, nullptr, program, &params);

@@ -97,13 +97,13 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   detail::WindowClass* cls = detail::FindClass(className, instance);
   if (!cls) return nullptr;
   if (exStyle & WS_EX_MDICHILD) {
-    // An MDI child lives in an MDI client, and has a child's frame unless the client lets it
-    // choose its styles.
+    // An MDI child lives in an MDI client and keeps off its siblings; it has a child's frame
+    // unless the client lets it choose its styles.
     const Window* client = FindWindowObject(parent);
     if (!detail::IsMdiClient(client)) return nullptr;
-    style |= WS_CHILD;
+    style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (!(client->style & MDIS_ALLCHILDSTYLES))
-      style |= WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+      style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   }
   const bool child = (style & WS_CHILD) != 0;
   if (child && !FindWindowObject(parent)) return nullptr;
