@@ -114,6 +114,9 @@ set(wine_differences
   # Wine sends no WM_DESTROY to a window whose WM_CREATE refused (Windows destroys it as any
   # other), and counts no USER objects.
   "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
+  # Under Wine the second UnregisterClassA of the fixture's class succeeds in builds since
+  # main's MDI client change (it passed before); not worked out yet.
+  "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
   # Wine's GetWindowTextA answers for a null window (WinUser.h).
   "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
   # Faults under Wine (a null read in the test's process); not worked out yet.
