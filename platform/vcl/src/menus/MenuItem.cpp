@@ -2,7 +2,8 @@
 
 namespace vcl {
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+// An item hears of nothing but the removal of its action, which it watches.
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) { NotifyOnlyOfWatched(ClassInfo()); }
 
 TMenuItem::~TMenuItem() {
   if (FParent) FParent->Remove(this);
