@@ -57,6 +57,12 @@ void TMenuItem::SetVisible(bool Value) {
   MenuChanged(true);
 }
 
+namespace {
+unsigned GroupIndexChangeCount = 0;
+}  // namespace
+
+unsigned TMenuItem::GroupIndexChanges() { return GroupIndexChangeCount; }
+
 void TMenuItem::SetGroupIndex(Byte Value) {
   if (Value == FGroupIndex) return;
   // The items of a menu bar are ordered by group, which merging relies on.
@@ -67,6 +73,7 @@ void TMenuItem::SetGroupIndex(Byte Value) {
         throw EMenuError("GroupIndex cannot be less than a previous menu item's GroupIndex");
   }
   FGroupIndex = Value;
+  ++GroupIndexChangeCount;
   if (FChecked && FRadioItem) TurnSiblingsOff();
 }
 
