@@ -83,8 +83,7 @@ void TXEVMenuItem::Delete(int Index) {
 
 void TXEVMenuItem::Remove(TXEVMenuItem* Item) {
   // From the end: a form frees its items the last first.
-  int index = Count() - 1;
-  while (index >= 0 && Items(index) != Item) --index;
+  const int index = ChildIndex(Item);
   if (index == -1) RaiseMenuError(SMenuNotFound);
   Delete(index);
   MenuChanged(DefaultRebuild());
