@@ -10,6 +10,7 @@
 #include <win/Desktop.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,25 @@ OpenMenu Look(win::HMENU Menu) {
     win::DeleteObject(capture);
   }
   return seen;
+}
+
+// Widths follow the text's extent, which Wine's GDI and the headless desktop's text round
+// differently in the same face (a pixel here and there, up to 3 over an entry); everything else
+// is the same to the pixel: heights, rows, left edges, and every entry as wide as the window.
+constexpr int kTextWidthSlack = 3;
+
+void ExpectSameGeometry(const std::vector<int>& Seen, const std::vector<int>& Expected) {
+  ASSERT_EQ(Seen.size(), Expected.size()) << "the number of entries";
+  ASSERT_GE(Seen.size(), 2u);
+  EXPECT_NEAR(Seen[0], Expected[0], kTextWidthSlack) << "the window's width";
+  EXPECT_EQ(Seen[1], Expected[1]) << "the window's height";
+  for (std::size_t i = 2; i + 3 < Seen.size(); i += 4) {
+    SCOPED_TRACE("entry " + std::to_string((i - 2) / 4));
+    EXPECT_EQ(Seen[i], Expected[i]) << "left";
+    EXPECT_EQ(Seen[i + 1], Expected[i + 1]) << "top";
+    EXPECT_EQ(Seen[i + 3], Expected[i + 3]) << "bottom";
+    EXPECT_EQ(Seen[0] - Seen[i + 2], Expected[0] - Expected[i + 2]) << "the room right of the entry";
+  }
 }
 
 class EveryKindOfMenuTest : public ComponentTest {
@@ -89,6 +109,14 @@ class EveryKindOfMenuTest : public ComponentTest {
     about = Add(appMenu->Items(), "&About...");
     Add(appMenu->Items(), "&Restore")->SetSystemItem(sicRestore);
 
+    // Text in a face that both back ends draw from the same font file, so that text widths
+    // agree; the default face differs (the headless desktop draws "MS Sans Serif" with
+    // Liberation Sans, Wine with a font of its own).
+    for (TXEVMenu* menu : std::initializer_list<TXEVMenu*>{bar, popup, formMenu, appMenu})
+      for (TFont* font : {menu->MenuFont(), menu->SelectedFont(), menu->DividerFont()}) {
+        font->SetName("Liberation Sans");
+        font->SetHeight(-11);
+      }
     for (TXEVMenuItem* chosen : {save, selectAll, hello, about})
       chosen->OnClick = TNotifyEvent(&clicks, &ClickLog::Click);
     form->Show();
@@ -187,7 +215,7 @@ TEST_F(EveryKindOfMenuTest, EachOpensByInputPaintsItsEntriesAndRunsTheOneChosen)
     c.owner->Clear();
     clicks.clicked.clear();
     const OpenMenu seen = OpenAndChoose(c.component, c.menu, c.choose, c.open);
-    EXPECT_EQ(seen.geometry, c.geometry);
+    ExpectSameGeometry(seen.geometry, c.geometry);
     ASSERT_GE(seen.geometry.size(), 2u);
     EXPECT_EQ(seen.capture, std::vector<int>(seen.geometry.begin(), seen.geometry.begin() + 2));
     EXPECT_GE(c.owner->Count(win::WM_MEASUREITEM), 1);
