@@ -10,7 +10,6 @@
 #include <win/Desktop.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -109,14 +108,6 @@ class EveryKindOfMenuTest : public ComponentTest {
     about = Add(appMenu->Items(), "&About...");
     Add(appMenu->Items(), "&Restore")->SetSystemItem(sicRestore);
 
-    // Text in a face that both back ends draw from the same font file, so that text widths
-    // agree; the default face differs (the headless desktop draws "MS Sans Serif" with
-    // Liberation Sans, Wine with a font of its own).
-    for (TXEVMenu* menu : std::initializer_list<TXEVMenu*>{bar, popup, formMenu, appMenu})
-      for (TFont* font : {menu->MenuFont(), menu->SelectedFont(), menu->DividerFont()}) {
-        font->SetName("Liberation Sans");
-        font->SetHeight(-11);
-      }
     for (TXEVMenuItem* chosen : {save, selectAll, hello, about})
       chosen->OnClick = TNotifyEvent(&clicks, &ClickLog::Click);
     form->Show();
