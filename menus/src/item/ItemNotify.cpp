@@ -12,10 +12,8 @@ void TXEVMenuItem::MenuChanged(bool Rebuild) {
 // Nothing is changed in a native menu that goes with its menu's owner (a merged item's
 // entries live in its host's, which stays).
 void TXEVMenuItem::SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, bool Rebuild) {
-  // Classes are told by their class references, not dynamic_cast: this runs for every change of
-  // every item, and a failing dynamic_cast costs more than all the rest.
   if (Rebuild && ShowsEntries()) {
-    auto* child = vcl::Is<TXEVMenuItem>(Sender) ? static_cast<TXEVMenuItem*>(Sender) : nullptr;
+    auto* child = dynamic_cast<TXEVMenuItem*>(Sender);
     if (!FMergedWith && MenuGoesWithItsOwner())
       FEntriesInStep = false;
     else if (child && child->FParent == this)
@@ -25,8 +23,8 @@ void TXEVMenuItem::SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, 
   }
   if (FParent)
     FParent->SubItemChanged(this, Source, false);
-  else if (vcl::Is<TXEVMainMenu>(Owner()))
-    static_cast<TXEVMainMenu*>(Owner())->ItemChanged();
+  else if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner()))
+    mainMenu->ItemChanged();
 }
 
 void TXEVMenuItem::SubMenuChange(vcl::TObject*) { MenuChanged(DefaultRebuild()); }
