@@ -23,8 +23,12 @@ void TXEVMenuItem::SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, 
   }
   if (FParent)
     FParent->SubItemChanged(this, Source, false);
-  else if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner()))
-    mainMenu->ItemChanged();
+  else if (vcl::Is<TXEVMainMenu>(Owner())) {
+    // The class reference passes popup menus by cheaply (this runs for every change of every
+    // item); dynamic_cast then answers by what has been built so far, and a main menu taking
+    // over a platform menu's items in its base constructor is not one yet.
+    if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner())) mainMenu->ItemChanged();
+  }
 }
 
 void TXEVMenuItem::SubMenuChange(vcl::TObject*) { MenuChanged(DefaultRebuild()); }
