@@ -134,7 +134,9 @@ void TXEVMenuItem::InsertEntry(int Index) {
 
 void TXEVMenuItem::UpdateEntry(int Index) {
   if (!EntriesFollowOneByOne()) {
-    RebuildHandle();
+    // Entries left for the end of loading are all written then; otherwise each submenu read
+    // would rewrite its whole parent menu when its first item comes.
+    if (!FRebuildWhenLoaded) RebuildHandle();
     return;
   }
   TXEVMenuItem* child = Items(Index);
