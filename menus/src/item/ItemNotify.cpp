@@ -13,20 +13,18 @@ void TXEVMenuItem::MenuChanged(bool Rebuild) {
 // entries live in its host's, which stays).
 void TXEVMenuItem::SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, bool Rebuild) {
   if (Rebuild && ShowsEntries()) {
-    auto* child = dynamic_cast<TXEVMenuItem*>(Sender);
+    const int child = ChildIndex(Sender);
     if (!FMergedWith && MenuGoesWithItsOwner())
       FEntriesInStep = false;
-    else if (child && child->FParent == this)
+    else if (child >= 0)
       UpdateEntry(child);
     else
       RebuildHandle();
   }
-  if (FParent)
+  if (FParent) {
     FParent->SubItemChanged(this, Source, false);
-  else if (vcl::Is<TXEVMainMenu>(Owner())) {
-    // The class reference passes popup menus by cheaply (this runs for every change of every
-    // item); dynamic_cast then answers by what has been built so far, and a main menu taking
-    // over a platform menu's items in its base constructor is not one yet.
+  } else if (vcl::Is<TXEVMainMenu>(Owner())) {
+    // The class is known from the start of construction; the object is a bar only once built.
     if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner())) mainMenu->ItemChanged();
   }
 }
