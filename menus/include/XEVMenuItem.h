@@ -198,6 +198,7 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   // ---- Group index order and merging ----
   void VerifyGroupIndex(int Position, vcl::Byte Value);
+  vcl::Byte HighestGroupBefore(int Position);
   // Shows Menu's children in this item's native menu (null ends the merge) and rebuilds it. A
   // guest is merged into one host at a time: taking Menu ends its merge into an earlier host.
   void MergeWith(TXEVMenuItem* Menu);
@@ -257,10 +258,11 @@ class TXEVMenuItem : public vcl::TMenuItem {
   bool EntriesFollowOneByOne() const;
   // The native position of the child at Index: the visible children before it.
   int EntryPosition(int Index) const;
-  int ChildIndex(const TXEVMenuItem* Child) const;
+  // The index of Child among the children, or -1.
+  int ChildIndex(const vcl::TObject* Child) const;
   void WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace);
   void InsertEntry(int Index);
-  void UpdateEntry(TXEVMenuItem* Child);
+  void UpdateEntry(int Index);
   // The child's visibility changed to Shown.
   void ShowEntry(TXEVMenuItem* Child, bool Shown);
 
@@ -291,6 +293,12 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   TXEVMenuItem* FParent = nullptr;
   std::unique_ptr<vcl::TList<TXEVMenuItem>> FItems;
+  // The highest GroupIndex among the first Count children, as of the Changes-th group change.
+  struct TGroupsSeen {
+    unsigned Changes = 0;
+    int Count = 0;
+    vcl::Byte Highest = 0;
+  } FGroupsSeen;
   win::HMENU FHandle = nullptr;
   win::WORD FCommand = 0;
   TXEVMenuItem* FMerged = nullptr;
