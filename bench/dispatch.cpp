@@ -1,42 +1,23 @@
 // Dispatching WM_DRAWITEM and WM_COMMAND through the menu's hook to the last item of popup
 // menus of 50, 500 and 5,000 items (submenus of 50 entries each), beside the same item's
-// painting and click called directly: the difference is the linear FindItem walk.
+// painting and click called directly: the difference is finding the item.
 #include <XEVMenu.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <string>
+#include "LargeMenu.h"
 
 namespace {
 
 using namespace vcl;
 
-constexpr int kSubmenuEntries = 50;
-
 struct MenuFixture {
-  win::HMODULE package = LoadPackage("XEVMenusC40");
-  TForm* form = new TForm(nullptr);
-  TXEVPopupMenu* popup = new TXEVPopupMenu(form);
-  TXEVMenuItem* last = nullptr;
-  int clicks = 0;
+  LoadedPackage package;  // first in, last out: the menu goes before the package
+  LargeMenu menu;
+  TXEVMenuItem* last = menu.last;
   TBitmap target;
   win::DRAWITEMSTRUCT draw{};
 
-  explicit MenuFixture(int Items) {
-    // Each submenu is filled before it joins the menu, so that no native menu is rebuilt per entry.
-    for (int first = 0; first < Items; first += kSubmenuEntries) {
-      auto* submenu = new TXEVMenuItem(form);
-      submenu->SetCaption("Group &" + std::to_string(first / kSubmenuEntries));
-      const int entries = std::min(kSubmenuEntries, Items - first);
-      for (int i = 0; i < entries; ++i) {
-        last = new TXEVMenuItem(form);
-        last->SetCaption("Entry &" + std::to_string(first + i));
-        last->SetShortCut(ShortCut('A' + i % 26, TShiftState{ssCtrl}));
-        last->OnClick = [this](TObject*) { ++clicks; };
-        submenu->Add(last);
-      }
-      popup->Items()->Add(submenu);
-    }
+  explicit MenuFixture(int Items) : menu(Items) {
     win::MEASUREITEMSTRUCT measure{win::ODT_MENU, 0, last->Command(), 0, 0, 0};
     win::SendMessageA(Application->Handle(), win::WM_MEASUREITEM, 0, reinterpret_cast<win::LPARAM>(&measure));
     target.SetSize(static_cast<int>(measure.itemWidth) + 20, static_cast<int>(measure.itemHeight));
@@ -50,12 +31,6 @@ struct MenuFixture {
             {0, 0, target.Width(), target.Height()},
             0};
   }
-  ~MenuFixture() {
-    delete form;
-    UnloadPackage(package);
-  }
-  MenuFixture(const MenuFixture&) = delete;
-  MenuFixture& operator=(const MenuFixture&) = delete;
 
   win::LPARAM DrawRecord() { return reinterpret_cast<win::LPARAM>(&draw); }
 };
@@ -79,7 +54,7 @@ void BM_DispatchCommand(benchmark::State& state) {
   MenuFixture f(static_cast<int>(state.range(0)));
   const auto command = static_cast<win::WPARAM>(f.last->Command());
   for (auto _ : state) win::SendMessageA(Application->Handle(), win::WM_COMMAND, command, 0);
-  if (f.clicks == 0) state.SkipWithError("the command reached no item");
+  if (f.menu.clicks == 0) state.SkipWithError("the command reached no item");
 }
 BENCHMARK(BM_DispatchCommand)->Arg(50)->Arg(500)->Arg(5000);
 
@@ -87,7 +62,7 @@ BENCHMARK(BM_DispatchCommand)->Arg(50)->Arg(500)->Arg(5000);
 void BM_ClickOneItem(benchmark::State& state) {
   MenuFixture f(static_cast<int>(state.range(0)));
   for (auto _ : state) f.last->Click();
-  benchmark::DoNotOptimize(f.clicks);
+  benchmark::DoNotOptimize(f.menu.clicks);
 }
 BENCHMARK(BM_ClickOneItem)->Arg(50);
 

@@ -1,13 +1,14 @@
 // GDI throughput beside plain memory work on the same pixels: BitBlt with SRCCOPY and a
 // general raster operation against memcpy, PatBlt against memset, and TextOutA of a menu
 // caption with a warm glyph cache against a memset of its cell. The "ratio" counter is the
-// GDI call's time over its baseline's.
+// GDI call's time over its baseline's. Raster operations are also timed against a SRCCOPY
+// BitBlt of the same size ("to_copy").
 #include <benchmark/benchmark.h>
 #include <win/WinGdi.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -28,10 +29,11 @@ struct Canvas {
   }
 };
 
+// Processor time, not wall time: the machine running the benchmarks may be shared.
 double Seconds(const std::function<void()>& work, int repeats) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   for (int i = 0; i < repeats; ++i) work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 // Runs the GDI work as the measured loop and times the baseline beside it in the same run.
@@ -66,6 +68,25 @@ void BlitAgainstMemcpy(benchmark::State& state, DWORD rop) {
 
 void BM_BitBltSrcCopy(benchmark::State& state) { BlitAgainstMemcpy(state, SRCCOPY); }
 void BM_BitBltGeneralRop(benchmark::State& state) { BlitAgainstMemcpy(state, 0x00B8074A); }
+
+// A raster operation against a SRCCOPY BitBlt of the same pixels. 0xB8 (the pattern where the
+// source is clear, the destination where it is set) has no loop of its own: it takes the path
+// every unnamed code takes.
+void BM_BitBltRopAgainstCopy(benchmark::State& state, DWORD rop) {
+  Canvas source, dest;
+  const HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+  const HGDIOBJ old = SelectObject(dest.dc, brush);
+  for (auto _ : state) {
+    BitBlt(dest.dc, 0, 0, kSide, kSide, source.dc, 0, 0, rop);
+    benchmark::ClobberMemory();
+  }
+  constexpr int kRepeats = 200;
+  const double g = Seconds([&] { BitBlt(dest.dc, 0, 0, kSide, kSide, source.dc, 0, 0, rop); }, kRepeats);
+  const double c = Seconds([&] { BitBlt(dest.dc, 0, 0, kSide, kSide, source.dc, 0, 0, SRCCOPY); }, kRepeats);
+  state.counters["to_copy"] = c > 0 ? g / c : 0;
+  SelectObject(dest.dc, old);
+  DeleteObject(brush);
+}
 
 void BM_PatBlt(benchmark::State& state) {
   Canvas dest;
@@ -110,5 +131,11 @@ void BM_TextOutCaption(benchmark::State& state) {
 
 BENCHMARK(BM_BitBltSrcCopy);
 BENCHMARK(BM_BitBltGeneralRop);
+BENCHMARK_CAPTURE(BM_BitBltRopAgainstCopy, general_B8, 0x00B8074A);
+BENCHMARK_CAPTURE(BM_BitBltRopAgainstCopy, SRCAND, SRCAND);
+BENCHMARK_CAPTURE(BM_BitBltRopAgainstCopy, SRCINVERT, SRCINVERT);
+BENCHMARK_CAPTURE(BM_BitBltRopAgainstCopy, MERGECOPY, MERGECOPY);
+BENCHMARK_CAPTURE(BM_BitBltRopAgainstCopy, PATINVERT, PATINVERT);
+BENCHMARK_CAPTURE(BM_BitBltRopAgainstCopy, DSTINVERT, DSTINVERT);
 BENCHMARK(BM_PatBlt);
 BENCHMARK(BM_TextOutCaption);

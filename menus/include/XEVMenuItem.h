@@ -185,6 +185,7 @@ class TXEVMenuItem : public vcl::TMenuItem {
   // Builds the native menu on first request.
   win::HMENU GetHandle();
   void PopulateMenu();
+  // Appends the item's entry, when it is visible.
   void AppendTo(win::HMENU Menu);
   void RebuildHandle();
   void ClearHandles();
@@ -248,7 +249,20 @@ class TXEVMenuItem : public vcl::TMenuItem {
   // Whether a change of the child list must rebuild native entries.
   bool ShowsEntries() const;
   bool IsRootItem() const;
+  bool MenuGoesWithItsOwner() const;
   vcl::String EntryText() const;
+
+  // Changing the native menu entry by entry. While the menu follows the list one by one, a
+  // change writes the one entry it concerns; otherwise the menu is rebuilt.
+  bool EntriesFollowOneByOne() const;
+  // The native position of the child at Index: the visible children before it.
+  int EntryPosition(int Index) const;
+  int ChildIndex(const TXEVMenuItem* Child) const;
+  void WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace);
+  void InsertEntry(int Index);
+  void UpdateEntry(TXEVMenuItem* Child);
+  // The child's visibility changed to Shown.
+  void ShowEntry(TXEVMenuItem* Child, bool Shown);
 
   vcl::String FCaption;
   bool FChecked = false;
@@ -259,6 +273,10 @@ class TXEVMenuItem : public vcl::TMenuItem {
   bool FDivider = false;
   // Items read from a form file were inserted: the native menu is filled once loading ends.
   bool FRebuildWhenLoaded = false;
+  // The native menu holds exactly the visible children's entries, as building writes them, and
+  // none of them has been measured since.
+  bool FEntriesInStep = false;
+  int FHiddenChildren = 0;
   TXEVMenuBreak FBreak = mbNone;
   vcl::TShortCut FShortCut = 0;
   vcl::Integer FImageIndex = -1;

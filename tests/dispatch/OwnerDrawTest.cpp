@@ -76,4 +76,37 @@ TEST_F(DispatchTest, PlainMenusLeaveOwnerDrawRequestsToTheWindow) {
   EXPECT_EQ(item->MeasuredWidth(), 0);
 }
 
+// Every entry of a submenu makes room for the widest shortcut among its siblings. A submenu
+// whose OnClick (run as it opens) drops that shortcut is measured again whole: reopened, it is
+// narrower.
+TEST_F(DispatchTest, ASubmenuChangedAfterItWasMeasuredIsMeasuredAgainWhole) {
+  TForm* form = ShownForm();
+  auto* popup = new TXEVPopupMenu(form);
+  TXEVMenuItem* sub = Add(popup->Items(), "Sub");
+  Add(sub, "Short");
+  TXEVMenuItem* wide = Add(sub, "Wide", ShortCut(win::VK_F12, TShiftState{ssCtrl, ssShift, ssAlt}));
+  bool dropShortCut = false;
+  sub->OnClick = [&](TObject*) {
+    if (dropShortCut) wide->SetShortCut(0);
+  };
+  int before = 0;
+  int after = 0;
+  const auto width = [&] {
+    const win::RECT r = EntryRect(sub->Handle(), 0);
+    return r.right - r.left;
+  };
+  WhileOpen steps(popup, {[&] { ASSERT_TRUE(win::xev::QueueInputScript("key Down\nkey Right\n")); },
+                          [&] {
+                            before = width();
+                            dropShortCut = true;
+                            ASSERT_TRUE(win::xev::QueueInputScript("key Left\nkey Right\n"));
+                          },
+                          [&] { after = width(); }});
+  Popup(popup, "");
+  ASSERT_EQ(steps.StepsRun(), 3u);
+  EXPECT_EQ(wide->ShortCut(), 0);
+  EXPECT_GT(before, 0);
+  EXPECT_LT(after, before);
+}
+
 }  // namespace

@@ -80,7 +80,20 @@ TEST_F(Forms, AnMDIChildLivesInTheFrameAndIsNeverActive) {
   child->SetBounds(10, 10, 120, 80);
   child->Show();
 
-  EXPECT_EQ(win::GetParent(child->Handle()), frame->Handle());
+  // The frame's MDI client covers its client area and holds the child.
+  ASSERT_NE(frame->ClientHandle(), nullptr);
+  EXPECT_EQ(win::GetParent(frame->ClientHandle()), frame->Handle());
+  EXPECT_EQ(win::GetParent(child->Handle()), frame->ClientHandle());
+  auto covers = [&] {
+    win::RECT client{}, area{};
+    win::GetClientRect(frame->Handle(), &area);
+    win::GetWindowRect(frame->ClientHandle(), &client);
+    win::MapWindowPoints(nullptr, frame->Handle(), reinterpret_cast<win::LPPOINT>(&client), 2);
+    return client.left == 0 && client.top == 0 && client.right == area.right && client.bottom == area.bottom;
+  };
+  EXPECT_TRUE(covers());
+  frame->SetBounds(0, 0, 420, 330);
+  EXPECT_TRUE(covers()) << "it follows the frame's size";
   EXPECT_EQ(win::GetActiveWindow(), frame->Handle());
   EXPECT_EQ(Screen->ActiveForm(), frame);
 

@@ -48,6 +48,30 @@ TEST(Lines, StartIsPaintedEndIsNot) {
   }
 }
 
+// Rows are painted as spans: cut to the bitmap and to the clip rectangle, the end point left
+// out whichever way they run.
+TEST(Lines, RowsAreCutToTheBitmapAndTheClip) {
+  struct Case {
+    int fromX, toX, y;
+    RECT clip;        // empty: none
+    int left, right;  // the pixels painted
+  };
+  for (const Case& c : {Case{-3, 20, 4, {}, 0, 10},
+                        {12, -2, 5, {}, 0, 10},
+                        {1, 9, 3, {3, 0, 6, 10}, 3, 6},
+                        {9, 0, 3, {0, 0, 4, 10}, 1, 4},
+                        {1, 9, 3, {0, 4, 10, 10}, 0, 0}}) {
+    MemoryCanvas canvas(10, 10);
+    if (c.clip.right > c.clip.left)
+      IntersectClipRect(canvas.dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+    MoveToEx(canvas.dc(), c.fromX, c.y, nullptr);
+    ASSERT_TRUE(LineTo(canvas.dc(), c.toX, c.y));
+    SelectClipRgn(canvas.dc(), nullptr);  // GetPixel reads inside the clip only
+    EXPECT_EQ(CountInk(canvas), c.right - c.left) << c.fromX << " -> " << c.toX;
+    for (int x = c.left; x < c.right; ++x) EXPECT_EQ(canvas.At(x, c.y), kBlack) << x;
+  }
+}
+
 TEST(Lines, PenColourAndNullPen) {
   MemoryCanvas canvas(6, 3);
   const HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));

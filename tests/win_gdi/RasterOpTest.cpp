@@ -10,8 +10,6 @@ using xevtest::MemoryCanvas;
 
 namespace {
 
-constexpr int kWidth = 16;
-
 COLORREF SourceColor(int x) { return RGB(x * 17, 255 - x * 13, (x * 91) & 0xFF); }
 COLORREF DestColor(int x) { return RGB((x * 53) & 0xFF, x * 7, 255 - x * 11); }
 constexpr COLORREF kPattern = RGB(0xA5, 0x3C, 0x0F);
@@ -28,21 +26,32 @@ COLORREF Expected(BYTE code, COLORREF p, COLORREF s, COLORREF d) {
 
 }  // namespace
 
+// Rows of 21 pixels: whole blocks of the transfer's word-wide logic and a remainder; the
+// pixels and the patterns mix set and clear bits in every component, black and white included.
 TEST(RasterOp, EveryCodeFollowsItsTruthTable) {
-  MemoryCanvas source(kWidth, 1);
-  for (int x = 0; x < kWidth; ++x) SetPixel(source.dc(), x, 0, SourceColor(x));
-  MemoryCanvas dest(kWidth, 1);
-  const HBRUSH brush = CreateSolidBrush(kPattern);
-  const HGDIOBJ oldBrush = SelectObject(dest.dc(), brush);
-  for (int code = 0; code < 256; ++code) {
-    for (int x = 0; x < kWidth; ++x) SetPixel(dest.dc(), x, 0, DestColor(x));
-    ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, kWidth, 1, source.dc(), 0, 0, static_cast<DWORD>(code) << 16));
-    for (int x = 0; x < kWidth; ++x)
-      ASSERT_EQ(dest.At(x, 0), Expected(static_cast<BYTE>(code), kPattern, SourceColor(x), DestColor(x)))
-          << "code " << std::hex << code << " pixel " << std::dec << x;
+  constexpr int kSide = 21;
+  constexpr int kRows = 3;
+  const auto source = [](int x, int y) { return x == 0 ? RGB(0, 0, 0) : SourceColor(x + 5 * y); };
+  const auto dest = [](int x, int y) { return x == kSide - 1 ? RGB(255, 255, 255) : DestColor(x + 7 * y); };
+  MemoryCanvas from(kSide, kRows);
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kSide; ++x) SetPixel(from.dc(), x, y, source(x, y));
+  MemoryCanvas to(kSide, kRows);
+  for (const COLORREF pattern : {kPattern, RGB(0x5A, 0xC3, 0xF0)}) {
+    const HBRUSH brush = CreateSolidBrush(pattern);
+    const HGDIOBJ oldBrush = SelectObject(to.dc(), brush);
+    for (int code = 0; code < 256; ++code) {
+      for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kSide; ++x) SetPixel(to.dc(), x, y, dest(x, y));
+      ASSERT_TRUE(BitBlt(to.dc(), 0, 0, kSide, kRows, from.dc(), 0, 0, static_cast<DWORD>(code) << 16));
+      for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kSide; ++x)
+          ASSERT_EQ(to.At(x, y), Expected(static_cast<BYTE>(code), pattern, source(x, y), dest(x, y)))
+              << "code " << std::hex << code << " pattern " << pattern << std::dec << " pixel " << x << ", " << y;
+    }
+    SelectObject(to.dc(), oldBrush);
+    DeleteObject(brush);
   }
-  SelectObject(dest.dc(), oldBrush);
-  DeleteObject(brush);
 }
 
 TEST(RasterOp, NamedOperationsCarryTheirCodes) {

@@ -131,6 +131,48 @@ TEST_F(LifecycleTest, ClassesAreFoundThroughTheirModule) {
   EXPECT_FALSE(GetClassInfoA(other, kClass, &info));
 }
 
+// An MDI child is made only in the system's MDI client window, and gets a child's frame there
+// whatever styles it asks for, unless the client lets its children choose (it keeps off its
+// siblings either way).
+TEST_F(LifecycleTest, AnMDIChildIsMadeOnlyInAnMDIClient) {
+  const HINSTANCE program = GetModuleHandleA(nullptr);
+  HWND frame = Framed("Frame", 0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  EXPECT_EQ(CreateWindowExA(WS_EX_MDICHILD, kClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 120, 80, frame, nullptr, program,
+                            nullptr),
+            nullptr);
+
+  WNDCLASSA info{};
+  ASSERT_TRUE(GetClassInfoA(nullptr, "MDICLIENT", &info)) << "a system class";
+  CLIENTCREATESTRUCT params{nullptr, 0xFF00};
+  struct Case {
+    DWORD clientStyle;
+    DWORD asked;
+    DWORD made;
+  };
+  constexpr DWORD kChildFrame = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  for (const Case& c : {Case{0, WS_CAPTION, kChildFrame | WS_CLIPSIBLINGS},
+                        Case{MDIS_ALLCHILDSTYLES, WS_CAPTION, WS_CAPTION | WS_CLIPSIBLINGS}}) {
+    SCOPED_TRACE(c.clientStyle);
+    HWND client = CreateWindowExA(0, "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | c.clientStyle, 0, 0, 300, 200,
+                                  frame, nullptr, program, &params);
+    ASSERT_NE(client, nullptr);
+    HWND child = CreateWindowExA(WS_EX_MDICHILD, kClass, "", WS_CHILD | WS_VISIBLE | c.asked, 7, 9, 150, 100, client,
+                                 nullptr, program, nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(GetParent(child), client);
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE));
+    EXPECT_EQ(style & (kChildFrame | WS_CLIPSIBLINGS), c.made);
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, client, reinterpret_cast<LPPOINT>(&r), 2);
+    EXPECT_EQ(r.left, 7);
+    EXPECT_EQ(r.top, 9);
+    EXPECT_EQ(GetActiveWindow(), frame) << "a child window is never the active one";
+    DestroyWindow(client);
+    EXPECT_FALSE(IsWindow(child));
+  }
+}
+
 // Every call given a stale or made-up handle fails the way Windows documents.
 TEST_F(LifecycleTest, InvalidHandlesFailCleanly) {
   HWND stale = Framed("", 0, 0, 10, 10);

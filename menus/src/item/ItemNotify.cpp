@@ -6,10 +6,21 @@ void TXEVMenuItem::MenuChanged(bool Rebuild) {
   if (OnChange) OnChange(this, source, Rebuild);
 }
 
-// Runs on the parent of the changed item. Only the first step up rebuilds: the native menus
-// above hold the parent's entry, which a change inside its submenu does not touch.
-void TXEVMenuItem::SubItemChanged(vcl::TObject*, vcl::TMenuItem* Source, bool Rebuild) {
-  if (Rebuild && ShowsEntries()) RebuildHandle();
+// Runs on the parent of the changed item. Only the first step up changes native entries: the
+// menus above hold the parent's entry, which a change inside its submenu does not touch. The
+// changed child's entry is written again; news from anything but a child rebuilds the menu.
+// Nothing is changed in a native menu that goes with its menu's owner (a merged item's
+// entries live in its host's, which stays).
+void TXEVMenuItem::SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, bool Rebuild) {
+  if (Rebuild && ShowsEntries()) {
+    auto* child = dynamic_cast<TXEVMenuItem*>(Sender);
+    if (!FMergedWith && MenuGoesWithItsOwner())
+      FEntriesInStep = false;
+    else if (child && child->FParent == this)
+      UpdateEntry(child);
+    else
+      RebuildHandle();
+  }
   if (FParent)
     FParent->SubItemChanged(this, Source, false);
   else if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner()))

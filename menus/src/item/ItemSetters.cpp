@@ -39,8 +39,13 @@ void TXEVMenuItem::SetEnabled(bool Value) {
 // At most one child of a parent is the default entry; the others lose it silently.
 void TXEVMenuItem::SetDefault(bool Value) {
   if (FDefault == Value) return;
+  // A sibling that loses the default changes its entry too: the parent's menu is rebuilt whole.
   if (Value && FParent)
-    for (TXEVMenuItem* sibling : *FParent->FItems) sibling->FDefault = false;
+    for (TXEVMenuItem* sibling : *FParent->FItems)
+      if (sibling->FDefault) {
+        sibling->FDefault = false;
+        FParent->FEntriesInStep = false;
+      }
   FDefault = Value;
   MenuChanged(DefaultRebuild());
 }
@@ -56,6 +61,11 @@ void TXEVMenuItem::SetRadioItem(bool Value) {
 void TXEVMenuItem::SetVisible(bool Value) {
   if (FVisible == Value) return;
   FVisible = Value;
+  if (FParent) {
+    FParent->FHiddenChildren += Value ? -1 : 1;
+    // The entry comes or goes at once; the news of the change then writes it like any other.
+    if (FParent->EntriesFollowOneByOne()) FParent->ShowEntry(this, Value);
+  }
   MenuChanged(true);
 }
 

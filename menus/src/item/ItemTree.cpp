@@ -1,12 +1,14 @@
 #include <XEVMenuBase.h>
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
+#include <win/WinMenu.h>
 
 #include "item/MenuError.h"
 #include "item/TreeChanges.h"
 
 void TXEVMenuItem::Attach(int Index, TXEVMenuItem* Item) {
   FItems->Insert(Index, Item);
+  FHiddenChildren += !Item->FVisible;
   ItemTreesChanged();
   Item->FParent = this;
   Item->OnChange = TXEVMenuChangeEvent(this, &TXEVMenuItem::SubItemChanged);
@@ -33,7 +35,7 @@ void TXEVMenuItem::Insert(int Index, TXEVMenuItem* Item) {
     if (Item->ComponentState().Contains(vcl::csLoading) && !Item->ValidateType())
       FRebuildWhenLoaded = true;
     else
-      RebuildHandle();
+      InsertEntry(Index);
   }
   MenuChanged(Count() == 1);
 }
@@ -44,30 +46,36 @@ void TXEVMenuItem::Add(TXEVMenuItem* Item) {
   if (DefaultRebuild() && FSubMenuDetails) FSubMenuDetails->SubMenuChange(FSubMenuDetails);
 }
 
-namespace {
-
 // A form that goes frees its items one by one before its menu, whose native menus then go too:
-// nothing is shown from them any more, so they are not filled again after each item.
-bool MenuGoesWithItsOwner(const TXEVMenuItem* Item) {
-  const TXEVMenu* menu = Item->GetXEVMenu();
+// nothing is shown from them any more, so they are not changed after each item.
+bool TXEVMenuItem::MenuGoesWithItsOwner() const {
+  const TXEVMenu* menu = FMenu ? FMenu : GetXEVMenu();
   if (!menu) return false;
   const vcl::TComponent* owner = menu->Owner();
   return menu->ComponentState().Contains(vcl::csDestroying) ||
          (owner && owner->ComponentState().Contains(vcl::csDestroying));
 }
 
-}  // namespace
-
 void TXEVMenuItem::Delete(int Index) {
   if (Index < 0 || !FItems || Index >= Count()) RaiseMenuError(SMenuIndexError);
   TXEVMenuItem* child = FItems->Items(Index);
-  // Asked while the child still names its menu: the root item does not.
-  const bool menuGoes = MenuGoesWithItsOwner(child);
+  const bool menuGoes = MenuGoesWithItsOwner();
+  const bool oneByOne = EntriesFollowOneByOne();
+  const bool hadEntry = oneByOne && child->FVisible;
+  const int position = hadEntry ? EntryPosition(Index) : 0;
   FItems->Delete(Index);
+  FHiddenChildren -= !child->FVisible;
   ItemTreesChanged();
   child->FParent = nullptr;
   child->OnChange = nullptr;
-  if (ShowsEntries() && !menuGoes) RebuildHandle();
+  if (menuGoes)
+    FEntriesInStep = false;
+  else if (oneByOne) {
+    if (hadEntry) win::RemoveMenu(FHandle, static_cast<win::UINT>(position), win::MF_BYPOSITION);
+    MenuChanged(false);
+  } else if (ShowsEntries()) {
+    RebuildHandle();
+  }
   MenuChanged(Count() == 0);
 }
 

@@ -33,6 +33,7 @@ win::HMENU TXEVMenuItem::GetHandle() {
   ItemTreesChanged();
   if (!FHandle) RaiseMenuError(SOutOfResources);
   PopulateMenu();
+  FEntriesInStep = true;
   return FHandle;
 }
 
@@ -53,27 +54,33 @@ vcl::String TXEVMenuItem::EntryText() const {
   return FCaption + '\t' + vcl::ShortCutToText(FShortCut);
 }
 
-// An item tree that belongs to no menu component (built and shown on its own) has no
-// NewStyles to follow and gets plain native entries.
 void TXEVMenuItem::AppendTo(win::HMENU Menu) {
-  if (!FVisible) return;
+  if (FVisible) WriteEntry(Menu, kAppend, false);
+}
+
+// An item tree that belongs to no menu component (built and shown on its own) has no
+// NewStyles to follow and gets plain native entries. Replacing an entry writes every field that
+// inserting it does, so that it ends up as a fresh entry would (and is measured again).
+void TXEVMenuItem::WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace) {
   const vcl::String text = EntryText();
   if (Count() > 0) GetHandle();
   const TXEVMenu* menu = GetXEVMenu();
   const bool newStyles = menu && menu->NewStyles();
 
   if (win::LOBYTE(win::GetVersion()) < 4) {
-    // The older call knows no radio, default or bitmap entries.
+    // The older call knows no radio, default or bitmap entries, and changes an entry only by
+    // replacing it.
     win::UINT flags = BreakOldStyleFlags[FBreak] | CheckedOldStyleFlags[FChecked] | EnabledOldStyleFlags[FEnabled] |
                       DividerOldStyleFlags[FDivider] | win::MF_BYPOSITION;
     if (newStyles) flags |= win::MF_OWNERDRAW;
     // An owner-drawn entry's content is its item data: this item, as the newer call sets it.
     const win::LPCSTR content = newStyles ? reinterpret_cast<win::LPCSTR>(this) : nullptr;
+    if (Replace) win::RemoveMenu(Menu, Position, win::MF_BYPOSITION);
     if (Count() > 0)
-      win::InsertMenuA(Menu, kAppend, flags | win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(FHandle),
+      win::InsertMenuA(Menu, Position, flags | win::MF_POPUP, reinterpret_cast<win::UINT_PTR>(FHandle),
                        content ? content : FCaption.c_str());
     else
-      win::InsertMenuA(Menu, kAppend, flags, FCommand, content ? content : text.c_str());
+      win::InsertMenuA(Menu, Position, flags, FCommand, content ? content : text.c_str());
     return;
   }
 
@@ -88,7 +95,58 @@ void TXEVMenuItem::AppendTo(win::HMENU Menu) {
   info.hSubMenu = Count() > 0 ? FHandle : nullptr;
   info.dwItemData = reinterpret_cast<win::ULONG_PTR>(this);  // tells the owner-draw requests whose entry it is
   info.dwTypeData = bitmapEntry ? BitmapContent(FAsBitmapItem->Bitmap()) : const_cast<win::LPSTR>(text.c_str());
-  win::InsertMenuItemA(Menu, kAppend, win::TRUE, &info);
+  if (Replace)
+    win::SetMenuItemInfoA(Menu, Position, win::TRUE, &info);
+  else
+    win::InsertMenuItemA(Menu, Position, win::TRUE, &info);
+}
+
+// Each change of entries is reported as a rebuild is (MenuChanged without a rebuild), so that a
+// menu bar shows it. Merged menus interleave two lists by group index, and a measured menu lays
+// out each entry by its siblings (the shortcut column, the breaks): both are rebuilt whole.
+bool TXEVMenuItem::EntriesFollowOneByOne() const {
+  return FHandle && FEntriesInStep && !FMerged && !FMergedWith && !FRebuildWhenLoaded;
+}
+
+int TXEVMenuItem::EntryPosition(int Index) const {
+  if (FHiddenChildren == 0) return Index;
+  int position = 0;
+  for (int i = 0; i < Index; ++i) position += Items(i)->FVisible;
+  return position;
+}
+
+// Searched from the end: a list is most often filled there.
+int TXEVMenuItem::ChildIndex(const TXEVMenuItem* Child) const {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (Items(i) == Child) return i;
+  return -1;
+}
+
+void TXEVMenuItem::InsertEntry(int Index) {
+  if (!EntriesFollowOneByOne()) {
+    RebuildHandle();
+    return;
+  }
+  TXEVMenuItem* child = Items(Index);
+  if (child->FVisible) child->WriteEntry(FHandle, static_cast<win::UINT>(EntryPosition(Index)), false);
+  MenuChanged(false);
+}
+
+void TXEVMenuItem::UpdateEntry(TXEVMenuItem* Child) {
+  if (!EntriesFollowOneByOne()) {
+    RebuildHandle();
+    return;
+  }
+  if (Child->FVisible) Child->WriteEntry(FHandle, static_cast<win::UINT>(EntryPosition(ChildIndex(Child))), true);
+  MenuChanged(false);
+}
+
+void TXEVMenuItem::ShowEntry(TXEVMenuItem* Child, bool Shown) {
+  const auto position = static_cast<win::UINT>(EntryPosition(ChildIndex(Child)));
+  if (Shown)
+    Child->WriteEntry(FHandle, position, false);
+  else
+    win::RemoveMenu(FHandle, position, win::MF_BYPOSITION);
 }
 
 // RemoveMenu detaches the entries' submenus without destroying them, so the children keep
@@ -104,11 +162,14 @@ void TXEVMenuItem::RebuildHandle() {
   for (int count = win::GetMenuItemCount(menu); count > 0; --count)
     win::RemoveMenu(menu, static_cast<win::UINT>(count - 1), win::MF_BYPOSITION);
   PopulateMenu();
+  FEntriesInStep = true;
   MenuChanged(false);
 }
 
+// A menu taken over may hold entries of its own: the first change rebuilds it.
 void TXEVMenuItem::SetHandle(win::HMENU Value) {
   FHandle = Value;
+  FEntriesInStep = false;
   ItemTreesChanged();
 }
 

@@ -29,15 +29,14 @@ std::pair<int, int> TilesMeeting(int Size, int Last, int From, int To) {
 }
 
 // The background is laid out over the whole submenu, in the popup window's coordinates, as the
-// size the measured entries add up to; every entry paints its own part of it, so the tiles and
+// size the measured entries add up to (SubSize); every entry paints its own part of it, so the tiles and
 // the centred bitmap line up across the entries.
-void FillBackground(const TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, vcl::TCanvas* Canvas,
+void FillBackground(const vcl::TPoint& SubSize, const TXEVSubMenu* Submenu, vcl::TCanvas* Canvas,
                     const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight) {
-  const vcl::TPoint size = Parent->GetSubSize();
   Canvas->Brush()->SetColor(Submenu->Color());
   // The colour also covers the parts of the entry that the estimate falls short of: the menu
   // window's entries start inside its frame, so the last entry reaches below the summed heights.
-  Canvas->FillRect(vcl::Rect(0, 0, std::max<int>(size.x, BottomRight.x), std::max<int>(size.y, BottomRight.y)));
+  Canvas->FillRect(vcl::Rect(0, 0, std::max<int>(SubSize.x, BottomRight.x), std::max<int>(SubSize.y, BottomRight.y)));
 
   vcl::TBitmap* bitmap = Submenu->Background();
   const int w = bitmap->Width();
@@ -46,14 +45,14 @@ void FillBackground(const TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, vcl:
   const vcl::TColor transparent = Submenu->TransparentColor();
   if (Submenu->BackgroundType() == btTiled) {
     // Only the tiles that meet the text area are drawn; each entry walks its own few.
-    const auto [firstColumn, lastColumn] = TilesMeeting(w, size.x / w, TopLeft.x, BottomRight.x);
-    const auto [firstRow, lastRow] = TilesMeeting(h, size.y / h, TopLeft.y, BottomRight.y);
+    const auto [firstColumn, lastColumn] = TilesMeeting(w, SubSize.x / w, TopLeft.x, BottomRight.x);
+    const auto [firstRow, lastRow] = TilesMeeting(h, SubSize.y / h, TopLeft.y, BottomRight.y);
     for (int column = firstColumn; column <= lastColumn; ++column)
       for (int row = firstRow; row <= lastRow; ++row) PlaceBitmap(Canvas, bitmap, w * column, h * row, transparent);
   } else {
     // The two halvings differ: for an even height and an odd bitmap height Y is one more than
     // (height - bitmap height) div 2.
-    PlaceBitmap(Canvas, bitmap, (size.x - w) / 2, size.y / 2 - h / 2, transparent);
+    PlaceBitmap(Canvas, bitmap, (SubSize.x - w) / 2, SubSize.y / 2 - h / 2, transparent);
   }
 }
 
@@ -62,9 +61,9 @@ void FillBackground(const TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, vcl:
 void TXEVMenuItem::DrawSubMenuBackground(vcl::TCanvas* Canvas, const vcl::TPoint& TopLeft,
                                          const vcl::TPoint& BottomRight) {
   if (!FParent) throw vcl::EInvalidOperation("Menu item '" + Name() + "' is not in a submenu");
-  FillBackground(FParent, FParent->SubMenuDetails(), Canvas, TopLeft, BottomRight);
+  FillBackground(FParent->GetSubSize(), FParent->SubMenuDetails(), Canvas, TopLeft, BottomRight);
 }
 
 void PaintBackground(const TItemPaint& Paint, const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight) {
-  FillBackground(Paint.Item->Parent(), Paint.Submenu, Paint.Canvas, TopLeft, BottomRight);
+  FillBackground(Paint.SubSize, Paint.Submenu, Paint.Canvas, TopLeft, BottomRight);
 }

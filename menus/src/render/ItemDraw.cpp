@@ -4,6 +4,10 @@
 #include <win/WinMenu.h>
 #include <win/WinUser.h>
 
+#include <algorithm>
+#include <exception>
+#include <optional>
+
 #include "item/MenuError.h"
 #include "render/ItemPaint.h"
 #include "render/SideBarSettings.h"
@@ -18,7 +22,7 @@ void LayOut(TItemPaint& Paint) {
     Paint.I = Paint.T = r;
     return;
   }
-  const int edge = ShowsSideBarBeside(Paint.Item, Paint.Submenu) ? r.left + DrawnBarWidth(Paint.Submenu) : r.left - 1;
+  const int edge = Paint.Bar ? r.left + DrawnBarWidth(Paint.Submenu) : r.left - 1;
   const int imageRight = Paint.Item->ImageInMenuNoRoot() ? edge + Paint.Menu->Images()->Width() + 4 : edge;
   Paint.I = vcl::TRect(edge, r.top, imageRight, r.bottom);
   Paint.T = vcl::TRect(imageRight, r.top, r.right, r.bottom);
@@ -26,25 +30,30 @@ void LayOut(TItemPaint& Paint) {
   if (Paint.HasImage) Paint.ImageIndex = Paint.Item->StateImageIndex(Paint.Disabled, Paint.Checked);
 }
 
-// The font of the state and the fill behind the entry's image and text. With the submenu's own
-// look the background painted before stays wherever nothing is filled.
-void FillHighlight(const TItemPaint& Paint) {
+// Where the selection colour's fill starts, when the entry gets one: it runs from there to the
+// entry's right edge over the entry's height (the text area, with the image column before it
+// when that shows no image).
+std::optional<int> SelectionFillLeft(const TItemPaint& Paint) {
+  if (!Paint.Selected || Paint.Menu->SelectedColor() == vcl::clNone) return std::nullopt;
+  // An image keeps its background and gets a frame instead.
+  return Paint.Menu->FullSelect() && (!Paint.HasImage || Paint.Disabled) ? Paint.I.left : Paint.T.left;
+}
+
+// The font of the state and the selection fill. Without the submenu's own look the menu
+// colour filled before stays behind the entry, with it the background painted before.
+void FillHighlight(const TItemPaint& Paint, std::optional<int> SelectionLeft) {
   vcl::TCanvas* canvas = Paint.Canvas;
-  const bool ownLook = Paint.Submenu->Enabled();
   if (Paint.Selected) {
     canvas->SetFont(Paint.Menu->SelectedFont());
-    if (Paint.Menu->SelectedColor() != vcl::clNone) {
+    if (SelectionLeft) {
       canvas->Brush()->SetColor(Paint.Menu->SelectedColor());
-      canvas->FillRect(Paint.T);
-      // An image keeps its background and gets a frame instead.
-      if (Paint.Menu->FullSelect() && (!Paint.HasImage || Paint.Disabled)) canvas->FillRect(Paint.I);
+      canvas->FillRect(vcl::Rect(*SelectionLeft, Paint.T.top, Paint.T.right, Paint.T.bottom));
       return;
     }
   } else {
     canvas->SetFont(Paint.Menu->MenuFont());
   }
-  canvas->Brush()->SetColor(ownLook ? Paint.Submenu->Color() : vcl::clMenu);
-  if (!ownLook) canvas->FillRect(vcl::Rect(Paint.I.left, Paint.I.top, Paint.T.right, Paint.I.bottom));
+  canvas->Brush()->SetColor(Paint.Submenu->Enabled() ? Paint.Submenu->Color() : vcl::clMenu);
 }
 
 void PaintSelectionFrame(const TItemPaint& Paint) {
@@ -65,20 +74,57 @@ void PaintSelectionFrame(const TItemPaint& Paint) {
   canvas->LineTo(t.right - 1, t.top);
 }
 
-void PaintSteps(TItemPaint& Paint) {
+// Keeps the item canvas's painting inside Area.
+void PaintOnly(vcl::TCanvas* Canvas, const vcl::TRect& Area) {
+  const win::HDC dc = Canvas->Handle();
+  win::SelectClipRgn(dc, nullptr);
+  win::IntersectClipRect(dc, Area.left, Area.top, Area.right, Area.bottom);
+}
+
+// The steps paint in order, each over what the one before left, and the bar's slice covers
+// whatever they leave in it. Each pixel is filled once: a fill skips what a later fill covers.
+// The slice is therefore painted first and the other steps are kept out of it; should the bar
+// fail to render, the steps paint the whole entry and its error comes after them. Shown is
+// the part of the entry that the item bitmap holds.
+void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   vcl::TCanvas* canvas = Paint.Canvas;
-  canvas->Brush()->SetColor(vcl::clMenu);
-  canvas->FillRect(Paint.R);
   LayOut(Paint);
+  vcl::TRect open = Shown;
+  std::exception_ptr barError;
+  // The slice covers the entry's rows from the window's top down: all of them unless the
+  // entry begins above it, and then it is painted last, as the cover it is.
+  const bool barFirst = Paint.Bar && Shown.top >= 0;
+  if (barFirst) {
+    try {
+      open.left = std::max<int>(open.left, Paint.R.left + PaintSideBar(Paint));
+    } catch (...) {
+      barError = std::current_exception();
+    }
+  }
+  const std::optional<int> selectionLeft = SelectionFillLeft(Paint);
+  vcl::TRect beforeSelection = open;
+  if (selectionLeft) beforeSelection.right = std::min<int>(open.right, *selectionLeft);
+  PaintOnly(canvas, beforeSelection);
+  // The submenu's own colour is laid from the window's origin on and covers the menu colour
+  // there.
+  const bool ownLook = Paint.Submenu->Enabled();
+  if (!ownLook || Shown.left < 0 || Shown.top < 0) {
+    canvas->Brush()->SetColor(vcl::clMenu);
+    canvas->FillRect(Paint.R);
+  }
   // The points bound the text area, which on a menu bar is the whole entry.
-  if (Paint.Submenu->Enabled())
+  if (ownLook)
     PaintBackground(Paint, vcl::TPoint(Paint.T.left, Paint.R.top), vcl::TPoint(Paint.R.right, Paint.R.bottom));
-  FillHighlight(Paint);
+  PaintOnly(canvas, open);
+  FillHighlight(Paint, selectionLeft);
   if (Paint.Item->Divider()) PaintDivider(Paint);
   if (!Paint.Item->Divider() || Paint.HasImage) PaintContent(Paint);
   if (Paint.Selected && Paint.Menu->SelectType() != selNormal) PaintSelectionFrame(Paint);
-  // The bar comes last and covers whatever the steps before left in its slice.
-  if (Paint.Popup) PaintSideBar(Paint);
+  if (barError) std::rethrow_exception(barError);
+  if (Paint.Bar && !barFirst) {
+    win::SelectClipRgn(canvas->Handle(), nullptr);
+    PaintSideBar(Paint);
+  }
 }
 
 }  // namespace
@@ -97,6 +143,8 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   paint.Disabled = request->itemState & win::ODS_DISABLED;
   paint.Checked = request->itemState & win::ODS_CHECKED;
   paint.HasImage = HasImage();
+  paint.Bar = paint.Popup && ShowsSideBarBeside(this, paint.Submenu);
+  if (paint.Bar || paint.Submenu->Enabled()) paint.SubSize = FParent->GetSubSize();
   // Every shape is painted at the coordinates it has on the request's context, so that the
   // background and the bar, laid out over the whole submenu, line up across the entries. The
   // bitmap holds only the part of R that the context shows (an entry far wider than its menu
@@ -118,7 +166,7 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   };
   // What was painted before an error still reaches the screen.
   try {
-    PaintSteps(paint);
+    PaintSteps(paint, r);
   } catch (...) {
     copyToTarget();
     throw;

@@ -17,6 +17,11 @@ struct TItemPaint {
   vcl::TRect I;
   vcl::TRect T;
   bool Popup = false;
+  // Whether the entry shows a slice of its submenu's side bar.
+  bool Bar = false;
+  // The submenu's size as its measured entries add up (GetSubSize of the parent), which the
+  // bar and the background are laid out on; read once per paint.
+  vcl::TPoint SubSize;
   bool Selected = false;
   bool Disabled = false;
   bool Checked = false;
@@ -31,8 +36,10 @@ void PaintDivider(const TItemPaint& Paint);
 // The image (with its frame when selected), the bitmap of a bitmap entry, the caption and the
 // shortcut.
 void PaintContent(const TItemPaint& Paint);
-// The entry's slice of its submenu's side bar, when the submenu shows one beside the entry.
-void PaintSideBar(const TItemPaint& Paint);
+// The entry's slice of its submenu's side bar, when the submenu shows one beside the entry;
+// returns how many columns from R.left it covers, from row max(R.top, 0) down to R.bottom
+// (0 for none).
+int PaintSideBar(const TItemPaint& Paint);
 // The submenu's colour and background bitmap, laid out over the whole submenu; tiles outside
 // TopLeft .. BottomRight are skipped.
 void PaintBackground(const TItemPaint& Paint, const vcl::TPoint& TopLeft, const vcl::TPoint& BottomRight);

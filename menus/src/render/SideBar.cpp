@@ -82,21 +82,22 @@ void RenderBar(const TXEVSubMenu* Submenu, win::BYTE Charset, win::HDC DC, int W
 
 [[noreturn]] void RaiseDrawingError() { throw vcl::Exception("Error drawing Menus"); }
 
-// The slice of the bar of Parent's submenu at R, for an entry of Menu; the bar is rendered into the shared bar bitmap
-// first unless it holds it already. Every failure comes out as "Error drawing Menus".
-void CopyBarSlice(TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, const TXEVMenu* Menu, win::HDC DC,
-                  const win::RECT& R) {
+// The slice of the bar of Parent's submenu at R, for an entry of Menu, on a submenu of the
+// given height; the bar is rendered into the shared bar bitmap first unless it holds it
+// already. Returns how many columns from R.left the slice covers, from row max(R.top, 0) to
+// R.bottom. Every failure comes out as "Error drawing Menus".
+int CopyBarSlice(TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, const TXEVMenu* Menu, win::HDC DC,
+                 const win::RECT& R, int Height) {
   try {
     const int width = DrawnBarWidth(Submenu);
     if (!BarBitmap) RaisePackageNotLoaded();
     // A bar of the right submenu but of another size was rendered before the entries were
     // measured anew (entries added, hidden or renamed): it is rendered again as well.
-    const int height = Parent->GetSubSize().y;
-    if (BarBitmapOwner != Parent || BarBitmap->Width() != width || BarBitmap->Height() != height) {
+    if (BarBitmapOwner != Parent || BarBitmap->Width() != width || BarBitmap->Height() != Height) {
       // Named before rendering: should the rendering fail, the other entries copy from the
       // partly rendered bar instead of failing again.
       BarBitmapOwner = Parent;
-      RenderBar(Submenu, Menu->MenuFont()->Charset(), DC, width, height);
+      RenderBar(Submenu, Menu->MenuFont()->Charset(), DC, width, Height);
     }
     // Rows: the bar is laid out in the popup window's coordinates, so an entry copies the rows
     // at its own height. The entries start inside the window's frame, so the last one reaches
@@ -106,13 +107,14 @@ void CopyBarSlice(TXEVMenuItem* Parent, const TXEVSubMenu* Submenu, const TXEVMe
     // frame or in a further column, where the same columns of the window would lie outside it.
     const int barHeight = BarBitmap->Height();
     const int columns = std::min<int>(width, BarBitmap->Width());
-    if (columns <= 0 || barHeight <= 0) return;
+    if (columns <= 0 || barHeight <= 0) return 0;
     const win::HDC bar = BarBitmap->Canvas()->Handle();
     const int top = std::max<int>(R.top, 0);
     const int bottom = std::min<int>(R.bottom, barHeight);
     if (bottom > top) win::BitBlt(DC, R.left, top, columns, bottom - top, bar, 0, top, win::SRCCOPY);
     for (int y = std::max<int>(top, barHeight); y < R.bottom; ++y)
       win::BitBlt(DC, R.left, y, columns, 1, bar, 0, barHeight - 1, win::SRCCOPY);
+    return columns;
   } catch (...) {
     RaiseDrawingError();
   }
@@ -124,10 +126,11 @@ void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
   if (!FParent || !ShowsSideBarBeside(this, FParent->SubMenuDetails())) return;
   const TXEVMenu* menu = GetXEVMenu();
   if (!menu) RaiseDrawingError();
-  CopyBarSlice(FParent, FParent->SubMenuDetails(), menu, DC, R);
+  CopyBarSlice(FParent, FParent->SubMenuDetails(), menu, DC, R, FParent->GetSubSize().y);
 }
 
-void PaintSideBar(const TItemPaint& Paint) {
-  if (!ShowsSideBarBeside(Paint.Item, Paint.Submenu)) return;
-  CopyBarSlice(Paint.Item->Parent(), Paint.Submenu, Paint.Menu, Paint.Canvas->Handle(), Paint.R);
+int PaintSideBar(const TItemPaint& Paint) {
+  if (!Paint.Bar) return 0;
+  return CopyBarSlice(Paint.Item->Parent(), Paint.Submenu, Paint.Menu, Paint.Canvas->Handle(), Paint.R,
+                      Paint.SubSize.y);
 }

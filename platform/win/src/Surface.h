@@ -1,6 +1,7 @@
 #pragma once
 // The pixel store behind colour bitmaps, window backing stores and the screen.
 // Pixels are 32-bit 0x00RRGGBB values, row by row from the top (the DIB section layout).
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,10 @@ struct Surface {
   DamageList* damage = nullptr;
 
   Surface() = default;
-  Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+  // Zeroed storage is cleared as a block; another fill goes pixel by pixel.
+  Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {
+    if (fill) std::fill(pixels.begin(), pixels.end(), fill);
+  }
   std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 };

@@ -90,8 +90,11 @@ class TCustomForm : public TWinControl {
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition Value) { FPosition = Value; }
   TFormStyle FormStyle() const { return FFormStyle; }
-  // An MDI child's window is a child of the main form's window: it is never the active window.
+  // An MDI frame's window holds an MDI client window (ClientHandle) over its client area; an
+  // MDI child's window is a child of the main form's MDI client, and never the active window.
   void SetFormStyle(TFormStyle Value);
+  // The MDI client window of an fsMDIForm whose window exists; null otherwise.
+  win::HWND ClientHandle() const { return FClientHandle; }
   TMainMenu* Menu() const { return FMenu; }
   void SetMenu(TMainMenu* Value);
   TModalResult ModalResult() const { return FModalResult; }
@@ -148,6 +151,7 @@ class TCustomForm : public TWinControl {
   TPosition FPosition = poDesigned;
   TFormStyle FFormStyle = fsNormal;
   TMainMenu* FMenu = nullptr;
+  win::HWND FClientHandle = nullptr;
   TModalResult FModalResult = mrNone;
   Integer FClientWidth = 0;  // read from a form file, applied once loaded
   Integer FClientHeight = 0;

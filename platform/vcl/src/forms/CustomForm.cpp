@@ -1,10 +1,17 @@
 #include <vcl/Forms.h>
 #include <vcl/SysUtils.h>
+#include <win/WinResource.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace vcl {
+
+namespace {
+// The commands of the MDI children's entries in a frame's Window menu start here, above the
+// commands of the form's own menus.
+constexpr win::UINT kFirstMDIChildCommand = 0xFF00;
+}  // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
@@ -149,7 +156,9 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     Params.Y = (centre.top + centre.bottom - Height()) / 2;
   }
   if (FFormStyle == fsMDIChild) {
-    Params.WndParent = Application->MainForm()->Handle();
+    TCustomForm* frame = Application->MainForm();
+    frame->HandleNeeded();
+    Params.WndParent = frame->ClientHandle();
   } else {
     // The application's window owns the forms, as it owns the task-bar button.
     Params.WndParent = Application ? Application->Handle() : nullptr;
@@ -158,6 +167,15 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
+  if (FFormStyle == fsMDIForm) {
+    const TRect client = ClientRect();
+    win::CLIENTCREATESTRUCT params{nullptr, kFirstMDIChildCommand};
+    FClientHandle = win::CreateWindowExA(0, "MDICLIENT", nullptr,
+                                         win::WS_CHILD | win::WS_VISIBLE | win::WS_CLIPCHILDREN | win::WS_CLIPSIBLINGS,
+                                         0, 0, client.Width(), client.Height(), Handle(), nullptr,
+                                         win::GetModuleHandleA(nullptr), &params);
+    if (!FClientHandle) throw EOutOfResources("Error creating window");
+  }
   if (FMenu && FMenu->GetHandle()) win::SetMenu(Handle(), FMenu->GetHandle());
 }
 
@@ -274,6 +292,13 @@ void TCustomForm::WndProc(TMessage& Message) {
     case win::WM_CLOSE:
       Close();
       return;
+    case win::WM_SIZE:
+      if (FClientHandle)
+        win::MoveWindow(FClientHandle, 0, 0, win::LOWORD(Message.LParam), win::HIWORD(Message.LParam), win::TRUE);
+      break;
+    case win::WM_NCDESTROY:
+      FClientHandle = nullptr;  // the MDI client went with its frame
+      break;
     default:
       break;
   }

@@ -601,6 +601,16 @@ struct CREATESTRUCTA {
 };
 using LPCREATESTRUCTA = CREATESTRUCTA*;
 
+// The creation parameter of an "MDICLIENT" window, which may be left out: the frame's Window
+// menu and the command of the first child's entry there (the headless client lists no
+// children in it).
+struct CLIENTCREATESTRUCT {
+  HANDLE hWindowMenu;
+  UINT idFirstChild;
+};
+// An MDICLIENT style: its children keep the styles they are made with.
+constexpr DWORD MDIS_ALLCHILDSTYLES = 0x0001;
+
 struct WINDOWPOS {
   HWND hwnd;
   HWND hwndInsertAfter;

@@ -119,18 +119,19 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, const BlitSource* sourc
   dt.Damage(r);
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
+  const RopRows operation(code, pattern);
 
   if (!usesSource) {
     for (int row = 0; row < h; ++row)
       dt.ForEachSpan(r.top + row, r.left, r.right, [&](int left, int right) {
-        ApplyRop(code, dt.surface->Row(r.top + row) + left, nullptr, pattern, right - left);
+        operation.Apply(dt.surface->Row(r.top + row) + left, nullptr, right - left);
       });
     return TRUE;
   }
   const SourceRows rows(*source, dt, *dc, srcLeft, srcTop, w, h);
   for (int row = 0; row < h; ++row)
     dt.ForEachSpan(r.top + row, r.left, r.right, [&](int left, int right) {
-      ApplyRop(code, dt.surface->Row(r.top + row) + left, rows.Row(row) + (left - r.left), pattern, right - left);
+      operation.Apply(dt.surface->Row(r.top + row) + left, rows.Row(row) + (left - r.left), right - left);
     });
   return TRUE;
 }

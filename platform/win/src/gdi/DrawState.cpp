@@ -59,8 +59,11 @@ BOOL DrawTextState(HDC dc, HBRUSH brush, const char* text, int length, bool pref
   if (length == 0) length = static_cast<int>(std::strlen(text));
   PrefixedText shown = prefix ? StripPrefix(text, length) : PrefixedText{std::string(text, length), -1};
   if (state & DSS_HIDEPREFIX) shown.underline = -1;
-  const int saved = SaveDC(dc);
-  if (!saved) return FALSE;
+  DeviceContext* context = FindDC(dc);
+  if (!context) return FALSE;
+  // The text colour, the background mode and the clip are all this changes: they are put back
+  // as they were, without saving and restoring the whole context.
+  const DcState before = context->state;
   if (cx > 0 && cy > 0) IntersectClipRect(dc, x, y, x + cx, y + cy);
   auto paint = [&](int px, int py, COLORREF color) {
     SetTextColor(dc, color);
@@ -77,7 +80,10 @@ BOOL DrawTextState(HDC dc, HBRUSH brush, const char* text, int length, bool pref
   } else {
     ok = paint(x, y, GetTextColor(dc));
   }
-  RestoreDC(dc, saved);
+  context->state.textColor = before.textColor;
+  context->state.bkMode = before.bkMode;
+  context->state.hasClip = before.hasClip;
+  context->state.clip = before.clip;
   return ok;
 }
 

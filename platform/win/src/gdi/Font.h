@@ -14,6 +14,8 @@ struct FT_LibraryRec_;
 
 namespace win::detail {
 
+struct FontObject;
+
 struct Glyph {
   int advance = 0;  // along the baseline, in whole pixels
   // The ink relative to the pen position on the baseline (y grows downward here).
@@ -28,6 +30,8 @@ class RealizedFont {
  public:
   // Null when no face can be opened.
   static RealizedFont* For(const LOGFONTA& log);
+  // The same for a font object's description, kept in the object.
+  static RealizedFont* For(FontObject& font);
   ~RealizedFont();
 
   const TEXTMETRICA& Metrics() const { return m_metrics; }

@@ -23,8 +23,13 @@ struct PenObject {
   LOGPEN log{};
 };
 
+class RealizedFont;
+
 struct FontObject {
   LOGFONTA log{};
+  // The face the description comes to, per text antialiasing mode (off, on): found on the
+  // first text call that needs it, as the description never changes.
+  RealizedFont* realized[2] = {nullptr, nullptr};
 };
 
 struct GdiObject {

@@ -45,6 +45,17 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
   const int side = pen->log.lopnWidth.x;
   t.Damage(RECT{std::min(p.x, x) - side / 2 + t.dx, std::min(p.y, y) - side / 2 + t.dy,
                 std::max(p.x, x) + side - side / 2 + t.dx, std::max(p.y, y) + side - side / 2 + t.dy});
+  if (side == 1 && p.y == y && p.x != x) {
+    // A row of a one-pixel pen: one span, the end point left out.
+    const int sy = y + t.dy;
+    if (sy < t.clip.top || sy >= t.clip.bottom) return TRUE;
+    const int from = (p.x < x ? p.x : x + 1) + t.dx;
+    const int left = std::max<int>(from, t.clip.left);
+    const int right = std::min<int>(from + std::abs(x - p.x), t.clip.right);
+    std::uint32_t* row = t.surface->Row(sy);
+    t.ForEachSpan(sy, left, right, [&](int l, int r) { std::fill(row + l, row + r, pixel); });
+    return TRUE;
+  }
   auto plot = [&](int px, int py) {
     for (int oy = -side / 2; oy < side - side / 2; ++oy)
       for (int ox = -side / 2; ox < side - side / 2; ++ox) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Font.h"
+#include "GdiObjects.h"
 
 namespace win::detail {
 
@@ -168,6 +169,12 @@ RealizedFont* RealizedFont::For(const LOGFONTA& log) {
   RealizedFont* font = Match(library, log);
   if (font) realized.emplace(std::move(description), font);
   return font;
+}
+
+RealizedFont* RealizedFont::For(FontObject& font) {
+  RealizedFont*& realized = font.realized[g_antialias ? 1 : 0];
+  if (!realized) realized = For(font.log);
+  return realized;
 }
 
 RealizedFont* RealizedFont::Match(FT_Library library, const LOGFONTA& log) {

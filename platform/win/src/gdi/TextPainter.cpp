@@ -92,8 +92,8 @@ void PaintGlyph(const DrawTarget& t, const Glyph& g, int penX, int penY, std::ui
 RealizedFont* SelectedFont(HDC dc) {
   const DeviceContext* c = FindDC(dc);
   if (!c) return nullptr;
-  const FontObject* font = FindGdi<FontObject>(c->state.font);
-  return font ? RealizedFont::For(font->log) : nullptr;
+  FontObject* font = FindGdi<FontObject>(c->state.font);
+  return font ? RealizedFont::For(*font) : nullptr;
 }
 
 BOOL PaintText(HDC dc, int x, int y, const char* text, int length, UINT align, int underline) {

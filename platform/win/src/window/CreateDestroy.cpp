@@ -96,6 +96,15 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   detail::WindowClass* cls = detail::FindClass(className, instance);
   if (!cls) return nullptr;
+  if (exStyle & WS_EX_MDICHILD) {
+    // An MDI child lives in an MDI client and keeps off its siblings; it has a child's frame
+    // unless the client lets it choose its styles.
+    const Window* client = FindWindowObject(parent);
+    if (!detail::IsMdiClient(client)) return nullptr;
+    style |= WS_CHILD | WS_CLIPSIBLINGS;
+    if (!(client->style & MDIS_ALLCHILDSTYLES))
+      style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  }
   const bool child = (style & WS_CHILD) != 0;
   if (child && !FindWindowObject(parent)) return nullptr;
   if (!child && parent && parent != HWND_MESSAGE && !FindWindowObject(parent)) return nullptr;

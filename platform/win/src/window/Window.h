@@ -79,6 +79,11 @@ WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
 // Registers a class of the platform's own (the menu window's), which every module finds and
 // GetClassInfoA finds with a null instance.
 ATOM RegisterSystemClass(const WNDCLASSA* wndClass);
+// The system classes that exist before a program registers anything (the MDI client's),
+// registered on the registry's first use.
+inline constexpr char kMdiClientClass[] = "MDICLIENT";
+void RegisterMdiClientClass();
+bool IsMdiClient(const Window* w);
 
 // The top-level window that contains `hwnd` (itself when top-level); null when invalid.
 Window* TopLevelOf(Window* w);

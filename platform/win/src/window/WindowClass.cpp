@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <list>
+#include <utility>
 
 #include "window/Window.h"
 
@@ -47,6 +48,8 @@ WindowClass* FindLocal(LPCSTR name, HINSTANCE module) {
 }
 
 WindowClass* FindSystem(LPCSTR name) {
+  static bool registered = false;
+  if (!std::exchange(registered, true)) RegisterMdiClientClass();
   for (WindowClass& c : Classes())
     if (c.system && Names(c, name)) return &c;
   return nullptr;

@@ -805,6 +805,7 @@ using ::PAINTSTRUCT;
 using ::MENUITEMINFOA;
 using ::MEASUREITEMSTRUCT;
 using ::DRAWITEMSTRUCT;
+using ::CLIENTCREATESTRUCT;
 using ::ACCEL;
 using ::LOGFONT;
 using ::BITMAP;
