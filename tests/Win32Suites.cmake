@@ -21,9 +21,9 @@ xev_test(vcl_graphics DEPS Vcl40 EXCLUDE PngFileTest.cpp)
 xev_test(vcl_forms DEPS Vcl40)
 xev_test(vcl_controls DEPS Vcl40)
 xev_test(designer DEPS XEVDesigner)
-# NativeMenuTest and ItemSignalsTest switch the Windows version the system reports, which the
-# real GetVersion does not allow.
-xev_test(menus DEPS XEVMenusC40 EXCLUDE NativeMenuTest.cpp ItemSignalsTest.cpp)
+# NativeMenuTest, NativeEntriesTest and ItemSignalsTest switch the Windows version the system
+# reports, which the real GetVersion does not allow.
+xev_test(menus DEPS XEVMenusC40 EXCLUDE NativeMenuTest.cpp NativeEntriesTest.cpp ItemSignalsTest.cpp)
 xev_test(actions DEPS XEVMenusC40)
 xev_test(streaming DEPS XEVMenusC40)
 xev_test(render DEPS XEVMenusC40)

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <ComponentFixture.h>
@@ -192,28 +193,36 @@ class LiveGallery : public ComponentTest {
     ComponentTest::SetUp();
     xev::SetDesktopSize(kWidth, kHeight);
     app = BuildGalleryApp();
+    // These tests move the pointer and type: only on a display of their own (./x test runs
+    // them under xvfb-run), never on a person's.
+    if (!std::getenv("XEV_LIVE_TEST") || !std::getenv("DISPLAY"))
+      GTEST_SKIP() << "needs XEV_LIVE_TEST=1 and an X display of its own (./x test runs it under xvfb-run)";
   }
   void TearDown() override {
+    screen.reset();
+    user.reset();
     FreeGalleryApp(app);
     xev::SetDesktopSize(xev::kDefaultDesktopWidth, xev::kDefaultDesktopHeight);
     ComponentTest::TearDown();
   }
+  // The tester's connection and the live screen, which from then on is the desktop's host.
+  void OpenTheScreen() {
+    user.emplace();
+    ASSERT_TRUE(user->Connected());
+    std::string error;
+    screen = live::X11Desktop::Open({}, &error);
+    ASSERT_TRUE(screen) << error;
+  }
   TGalleryApp app;
+  std::optional<XUser> user;
+  std::unique_ptr<live::X11Desktop> screen;
 };
 
 TEST_F(LiveGallery, RealInputChoosesFromTheFileMenuAndTheWindowShowsTheHeadlessPixels) {
-  // It moves the pointer and types: only on a display of its own (./x test runs it under
-  // xvfb-run), never on a person's.
-  if (!std::getenv("XEV_LIVE_TEST") || !std::getenv("DISPLAY"))
-    GTEST_SKIP() << "needs XEV_LIVE_TEST=1 and an X display of its own (./x test runs it under xvfb-run)";
   const std::vector<std::uint32_t> expected = HeadlessCapture(app);
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(kWidth) * kHeight);
 
-  XUser user;
-  ASSERT_TRUE(user.Connected());
-  std::string error;
-  std::unique_ptr<live::X11Desktop> screen = live::X11Desktop::Open({}, &error);
-  ASSERT_TRUE(screen) << error;
+  ASSERT_NO_FATAL_FAILURE(OpenTheScreen());
   bool chosen = false;
   app.MainMenu->Items()->Items(0)->Items(1)->OnClick = [&](vcl::TObject*) { chosen = true; };
   const RECT file = EntryRect(app.MainMenu->GetHandle(), 0, app.MainForm->Handle());
@@ -222,16 +231,16 @@ TEST_F(LiveGallery, RealInputChoosesFromTheFileMenuAndTheWindowShowsTheHeadlessP
   std::vector<std::uint32_t> shown;
   WatchingHost host(*screen, [&] {
     if (stage == kOpenFile) {
-      user.ClickAt(screen->WindowId(), (file.left + file.right) / 2, (file.top + file.bottom) / 2);
+      user->ClickAt(screen->WindowId(), (file.left + file.right) / 2, (file.top + file.bottom) / 2);
       stage = kMoveDown;
     } else if (stage == kMoveDown && IsMenu(FileMenu(app)) && GetMenuItemCount(FileMenu(app)) > 0 &&
                IsWindowVisible(FindWindowA("#32768", nullptr))) {
-      user.Key(0xFF54);  // Down
-      user.Key(0xFF54);
+      user->Key(0xFF54);  // Down
+      user->Key(0xFF54);
       stage = kChoose;
     } else if (stage == kChoose && Highlighted(FileMenu(app), 1)) {
-      shown = user.Screenshot(screen->WindowId());
-      user.Key(0xFF0D);  // Return
+      shown = user->Screenshot(screen->WindowId());
+      user->Key(0xFF0D);  // Return
       stage = kWaitForHandler;
     }
   });
@@ -245,13 +254,7 @@ TEST_F(LiveGallery, RealInputChoosesFromTheFileMenuAndTheWindowShowsTheHeadlessP
 }
 
 TEST_F(LiveGallery, ResizingTheWindowResizesTheDesktopAndClosingItEndsTheApplication) {
-  if (!std::getenv("XEV_LIVE_TEST") || !std::getenv("DISPLAY"))
-    GTEST_SKIP() << "needs XEV_LIVE_TEST=1 and an X display of its own (./x test runs it under xvfb-run)";
-  XUser user;
-  ASSERT_TRUE(user.Connected());
-  std::string error;
-  std::unique_ptr<live::X11Desktop> screen = live::X11Desktop::Open({}, &error);
-  ASSERT_TRUE(screen) << error;
+  ASSERT_NO_FATAL_FAILURE(OpenTheScreen());
   screen->SetCloseTarget(app.MainForm->Handle());
   bool closed = false;
   app.MainForm->OnClose = [&](vcl::TObject*, vcl::TCloseAction&) { closed = true; };
@@ -262,11 +265,11 @@ TEST_F(LiveGallery, ResizingTheWindowResizesTheDesktopAndClosingItEndsTheApplica
   WatchingHost host(*screen, [&] {
     const SIZE size = xev::GetDesktopSize();
     if (stage == kResize) {
-      user.Resize(screen->WindowId(), kWider, kTaller);
+      user->Resize(screen->WindowId(), kWider, kTaller);
       stage = kLookAtTheNewPart;
     } else if (stage == kLookAtTheNewPart && size.cx == kWider && size.cy == kTaller) {
-      shown = user.Screenshot(screen->WindowId(), kWider, kTaller);
-      user.Close(screen->WindowId());
+      shown = user->Screenshot(screen->WindowId(), kWider, kTaller);
+      user->Close(screen->WindowId());
       stage = kWaitForTheEnd;
     }
   });
@@ -283,22 +286,16 @@ TEST_F(LiveGallery, ResizingTheWindowResizesTheDesktopAndClosingItEndsTheApplica
 }
 
 TEST_F(LiveGallery, LosingTheFocusClosesTheOpenMenu) {
-  if (!std::getenv("XEV_LIVE_TEST") || !std::getenv("DISPLAY"))
-    GTEST_SKIP() << "needs XEV_LIVE_TEST=1 and an X display of its own (./x test runs it under xvfb-run)";
-  XUser user;
-  ASSERT_TRUE(user.Connected());
-  std::string error;
-  std::unique_ptr<live::X11Desktop> screen = live::X11Desktop::Open({}, &error);
-  ASSERT_TRUE(screen) << error;
+  ASSERT_NO_FATAL_FAILURE(OpenTheScreen());
   const RECT file = EntryRect(app.MainMenu->GetHandle(), 0, app.MainForm->Handle());
   enum { kOpenFile, kFocusElsewhere, kWaitForTheMenuToClose, kDone } stage = kOpenFile;
   WatchingHost host(*screen, [&] {
     const bool open = IsWindowVisible(FindWindowA("#32768", nullptr));
     if (stage == kOpenFile) {
-      user.ClickAt(screen->WindowId(), (file.left + file.right) / 2, (file.top + file.bottom) / 2);
+      user->ClickAt(screen->WindowId(), (file.left + file.right) / 2, (file.top + file.bottom) / 2);
       stage = kFocusElsewhere;
     } else if (stage == kFocusElsewhere && open) {
-      user.FocusElsewhere();
+      user->FocusElsewhere();
       stage = kWaitForTheMenuToClose;
     } else if (stage == kWaitForTheMenuToClose && !open) {
       stage = kDone;

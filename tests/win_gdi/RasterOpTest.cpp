@@ -28,29 +28,42 @@ COLORREF Expected(BYTE code, COLORREF p, COLORREF s, COLORREF d) {
 
 // Rows of 21 pixels: whole blocks of the transfer's word-wide logic and a remainder; the
 // pixels and the patterns mix set and clear bits in every component, black and white included.
+// The block is taken from and put into bitmaps of its own width (one run of pixels) or with
+// margins beside it (row by row); the margins stay as they were.
 TEST(RasterOp, EveryCodeFollowsItsTruthTable) {
   constexpr int kSide = 21;
   constexpr int kRows = 3;
   const auto source = [](int x, int y) { return x == 0 ? RGB(0, 0, 0) : SourceColor(x + 5 * y); };
   const auto dest = [](int x, int y) { return x == kSide - 1 ? RGB(255, 255, 255) : DestColor(x + 7 * y); };
-  MemoryCanvas from(kSide, kRows);
-  for (int y = 0; y < kRows; ++y)
-    for (int x = 0; x < kSide; ++x) SetPixel(from.dc(), x, y, source(x, y));
-  MemoryCanvas to(kSide, kRows);
-  for (const COLORREF pattern : {kPattern, RGB(0x5A, 0xC3, 0xF0)}) {
-    const HBRUSH brush = CreateSolidBrush(pattern);
-    const HGDIOBJ oldBrush = SelectObject(to.dc(), brush);
-    for (int code = 0; code < 256; ++code) {
-      for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kSide; ++x) SetPixel(to.dc(), x, y, dest(x, y));
-      ASSERT_TRUE(BitBlt(to.dc(), 0, 0, kSide, kRows, from.dc(), 0, 0, static_cast<DWORD>(code) << 16));
-      for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kSide; ++x)
-          ASSERT_EQ(to.At(x, y), Expected(static_cast<BYTE>(code), pattern, source(x, y), dest(x, y)))
-              << "code " << std::hex << code << " pattern " << pattern << std::dec << " pixel " << x << ", " << y;
+  struct Margins {
+    int source, target;
+  };
+  for (const Margins m : {Margins{0, 0}, {0, 2}, {2, 0}}) {
+    MemoryCanvas from(kSide + 2 * m.source, kRows);
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < from.width(); ++x) SetPixel(from.dc(), x, y, source(x - m.source, y));
+    MemoryCanvas to(kSide + 2 * m.target, kRows);
+    for (const COLORREF pattern : {kPattern, RGB(0x5A, 0xC3, 0xF0)}) {
+      const HBRUSH brush = CreateSolidBrush(pattern);
+      const HGDIOBJ oldBrush = SelectObject(to.dc(), brush);
+      for (int code = 0; code < 256; ++code) {
+        for (int y = 0; y < kRows; ++y)
+          for (int x = 0; x < to.width(); ++x) SetPixel(to.dc(), x, y, dest(x - m.target, y));
+        ASSERT_TRUE(BitBlt(to.dc(), m.target, 0, kSide, kRows, from.dc(), m.source, 0, static_cast<DWORD>(code) << 16));
+        for (int y = 0; y < kRows; ++y)
+          for (int x = 0; x < to.width(); ++x) {
+            const int bx = x - m.target;
+            const COLORREF expected = bx < 0 || bx >= kSide
+                                          ? dest(bx, y)
+                                          : Expected(static_cast<BYTE>(code), pattern, source(bx, y), dest(bx, y));
+            ASSERT_EQ(to.At(x, y), expected)
+                << "code " << std::hex << code << " pattern " << pattern << std::dec << " pixel " << x << ", " << y
+                << " margins " << m.source << ", " << m.target;
+          }
+      }
+      SelectObject(to.dc(), oldBrush);
+      DeleteObject(brush);
     }
-    SelectObject(to.dc(), oldBrush);
-    DeleteObject(brush);
   }
 }
 

@@ -40,6 +40,8 @@ void IterateByGroup(const TXEVVisitItem& Visit, const TXEVMenuItem* First, const
       stop = Visit(run.Item());
       ++run.Index;
     }
+    // A visitor that has found what it looks for ends the walk here, not at the lists' ends.
+    if (stop) return;
     first.SkipThrough(group);
     second.SkipThrough(group);
   }

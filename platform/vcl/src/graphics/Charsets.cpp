@@ -3,15 +3,12 @@
 #include <vcl/SysUtils.h>
 #include <win/WinGdi.h>
 
+#include "core/NamedConsts.h"
+
 namespace vcl {
 namespace {
 
-struct CharsetIdent {
-  TFontCharset charset;
-  const char* ident;
-};
-
-constexpr CharsetIdent kCharsets[] = {
+constexpr detail::NamedConst<TFontCharset> kCharsets[] = {
     {win::ANSI_CHARSET, "ANSI_CHARSET"},
     {win::DEFAULT_CHARSET, "DEFAULT_CHARSET"},
     {win::SYMBOL_CHARSET, "SYMBOL_CHARSET"},
@@ -33,49 +30,20 @@ constexpr CharsetIdent kCharsets[] = {
     {win::OEM_CHARSET, "OEM_CHARSET"},
 };
 
-bool IdentToCharsetConst(const String& Ident, Longint& Int) {
-  TFontCharset charset;
-  if (!IdentToCharset(Ident, charset)) return false;
-  Int = charset;
-  return true;
-}
-
-bool CharsetConstToIdent(Longint Int, String& Ident) {
-  return Int >= 0 && Int <= 255 && CharsetToIdent(static_cast<TFontCharset>(Int), Ident);
-}
-
 // Charset properties show their names from the start, whoever asks for the type first.
 [[maybe_unused]] const TTypeInfo* const kCharsetType = TFontCharsetTypeInfo();
 
 }  // namespace
 
 const TTypeInfo* TFontCharsetTypeInfo() {
-  static const TTypeInfo* info = [] {
-    const TTypeInfo* type = IntegerTypeInfo("TFontCharset", 0, 255);
-    RegisterIntegerConsts(type, &IdentToCharsetConst, &CharsetConstToIdent);
-    return type;
-  }();
+  static const TTypeInfo* info = detail::NamedIntegerTypeInfo<kCharsets>("TFontCharset");
   return info;
 }
 
-bool CharsetToIdent(TFontCharset Charset, String& Ident) {
-  for (const CharsetIdent& c : kCharsets) {
-    if (c.charset == Charset) {
-      Ident = c.ident;
-      return true;
-    }
-  }
-  return false;
-}
+bool CharsetToIdent(TFontCharset Charset, String& Ident) { return detail::ConstToIdent(kCharsets, Charset, Ident); }
 
 bool IdentToCharset(const String& Ident, TFontCharset& Charset) {
-  for (const CharsetIdent& c : kCharsets) {
-    if (SameText(Ident, c.ident)) {
-      Charset = c.charset;
-      return true;
-    }
-  }
-  return false;
+  return detail::IdentToConst(kCharsets, Ident, Charset);
 }
 
 }  // namespace vcl

@@ -2,16 +2,13 @@
 #include <vcl/SysUtils.h>
 #include <win/WinUserDraw.h>
 
+#include "core/NamedConsts.h"
+
 namespace vcl {
 namespace {
 
-struct ColorIdent {
-  TColor color;
-  const char* ident;
-};
-
 // The class library's order: the named RGB colours, then the system colours.
-constexpr ColorIdent kColors[] = {
+constexpr detail::NamedConst<TColor> kColors[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},
@@ -57,26 +54,13 @@ constexpr ColorIdent kColors[] = {
     {clInfoBk, "clInfoBk"},
 };
 
-bool IdentToColorConst(const String& Ident, Longint& Int) {
-  TColor color;
-  if (!IdentToColor(Ident, color)) return false;
-  Int = static_cast<Longint>(color);
-  return true;
-}
-
-bool ColorConstToIdent(Longint Int, String& Ident) { return ColorToIdent(static_cast<TColor>(Int), Ident); }
-
 // Colour properties show their identifiers from the start, whoever asks for the type first.
 [[maybe_unused]] const TTypeInfo* const kColorType = TColorTypeInfo();
 
 }  // namespace
 
 const TTypeInfo* TColorTypeInfo() {
-  static const TTypeInfo* info = [] {
-    const TTypeInfo* type = IntegerTypeInfo("TColor", 0, 0xFFFFFFFF);
-    RegisterIntegerConsts(type, &IdentToColorConst, &ColorConstToIdent);
-    return type;
-  }();
+  static const TTypeInfo* info = detail::NamedIntegerTypeInfo<kColors>("TColor");
   return info;
 }
 
@@ -85,25 +69,9 @@ TColor ColorToRGB(TColor Color) {
   return Color;
 }
 
-bool ColorToIdent(TColor Color, String& Ident) {
-  for (const ColorIdent& c : kColors) {
-    if (c.color == Color) {
-      Ident = c.ident;
-      return true;
-    }
-  }
-  return false;
-}
+bool ColorToIdent(TColor Color, String& Ident) { return detail::ConstToIdent(kColors, Color, Ident); }
 
-bool IdentToColor(const String& Ident, TColor& Color) {
-  for (const ColorIdent& c : kColors) {
-    if (SameText(Ident, c.ident)) {
-      Color = c.color;
-      return true;
-    }
-  }
-  return false;
-}
+bool IdentToColor(const String& Ident, TColor& Color) { return detail::IdentToConst(kColors, Ident, Color); }
 
 String ColorToString(TColor Color) {
   String ident;

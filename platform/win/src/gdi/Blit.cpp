@@ -53,6 +53,9 @@ class SourceRows {
     }
   }
 
+  // Whether the rows follow each other in memory, so that they can be read as one run.
+  bool Contiguous() const { return !m_direct || (m_sx == 0 && m_direct->width == m_width); }
+
   const std::uint32_t* Row(int y) const {
     if (m_direct) return m_direct->Row(m_sy + y) + m_sx;
     return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
@@ -120,8 +123,14 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, const BlitSource* sourc
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
   const RopRows operation(code, pattern);
+  // A block of whole rows without holes is one run of pixels: one call of the operation for it.
+  const bool wholeRows = w == dt.surface->width && (!dt.holes || dt.holes->empty());
 
   if (!usesSource) {
+    if (wholeRows) {
+      operation.Apply(dt.surface->Row(r.top), nullptr, w * h);
+      return TRUE;
+    }
     for (int row = 0; row < h; ++row)
       dt.ForEachSpan(r.top + row, r.left, r.right, [&](int left, int right) {
         operation.Apply(dt.surface->Row(r.top + row) + left, nullptr, right - left);
@@ -129,6 +138,10 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, const BlitSource* sourc
     return TRUE;
   }
   const SourceRows rows(*source, dt, *dc, srcLeft, srcTop, w, h);
+  if (wholeRows && rows.Contiguous()) {
+    operation.Apply(dt.surface->Row(r.top), rows.Row(0), w * h);
+    return TRUE;
+  }
   for (int row = 0; row < h; ++row)
     dt.ForEachSpan(r.top + row, r.left, r.right, [&](int left, int right) {
       operation.Apply(dt.surface->Row(r.top + row) + left, rows.Row(row) + (left - r.left), right - left);
