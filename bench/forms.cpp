@@ -1,6 +1,9 @@
-// Reading and freeing form files with a popup menu of 1,000, 10,000 and 100,000 items, flat
+// Reading and freeing form files with a popup menu of 1,000, 10,000 and 60,000 items, flat
 // (every item on the top level) and grouped (submenus of 50), beside converting the same text
 // to the binary form (the parsing of the same file without building anything) in the same run.
+// Every item holds a command identifier, and WM_COMMAND carries 16 bits of it: a form of more
+// than 65,535 items fails to read with "Out of system resources", so the largest size stays
+// below that (60,000 items and, grouped, 1,200 submenu items).
 #include <XEVMenu.h>
 #include <benchmark/benchmark.h>
 
@@ -92,8 +95,8 @@ void BM_ParseSameText(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReadFlat)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadGrouped)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FreeFlat)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FreeGrouped)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseSameText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFlat)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGrouped)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeFlat)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeGrouped)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSameText)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);

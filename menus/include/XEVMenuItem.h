@@ -198,6 +198,7 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   // ---- Group index order and merging ----
   void VerifyGroupIndex(int Position, vcl::Byte Value);
+  vcl::Byte HighestGroupBefore(int Position);
   // Shows Menu's children in this item's native menu (null ends the merge) and rebuilds it. A
   // guest is merged into one host at a time: taking Menu ends its merge into an earlier host.
   void MergeWith(TXEVMenuItem* Menu);
@@ -291,6 +292,12 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   TXEVMenuItem* FParent = nullptr;
   std::unique_ptr<vcl::TList<TXEVMenuItem>> FItems;
+  // The highest GroupIndex among the first Count children, as of the Changes-th group change.
+  struct TGroupsSeen {
+    unsigned Changes = 0;
+    int Count = 0;
+    vcl::Byte Highest = 0;
+  } FGroupsSeen;
   win::HMENU FHandle = nullptr;
   win::WORD FCommand = 0;
   TXEVMenuItem* FMerged = nullptr;

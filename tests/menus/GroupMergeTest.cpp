@@ -53,6 +53,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, InsertGroups,
                                            InsertCase{{5, 1}, 2, 3, {}},  // a lowered child: refused
                                            InsertCase{{5, 1}, 1, 0, {5, 5, 5}}));
 
+// Items appended one after another are checked against what was seen of the earlier ones; a
+// group lowered or raised since, or an earlier child gone, is seen as it is now.
+TEST_F(GroupMerge, AppendingSeesEveryChangeOfTheEarlierGroups) {
+  TXEVMenuItem* parent = NewParent({0, 0, 0});
+  parent->Items(0)->SetGroupIndex(4);
+  EXPECT_THROW(parent->Add(NewItem()), EXEVMenuError);  // 4 before a 0
+  parent->Items(0)->SetGroupIndex(0);
+  parent->Add(NewItem());
+  parent->Items(1)->SetGroupIndex(6);
+  EXPECT_THROW(parent->Add(NewItem()), EXEVMenuError);
+  parent->Delete(1);
+  parent->Add(NewItem());
+  EXPECT_EQ(Groups(parent), (std::vector<int>{0, 0, 0, 0}));
+}
+
 TEST_F(GroupMerge, VerifyGroupIndexChecksBeforeItChanges) {
   TXEVMenuItem* broken = NewParent({1, 4, 4, 4});
   broken->Items(2)->SetGroupIndex(2);

@@ -83,6 +83,30 @@ TEST_F(Gradient, FewerThanTwoBandsIsPlainBarColour) {
   }
 }
 
+// A monochrome target gets the bands as a copy from a colour bitmap turns them: the pixels of
+// the last band's colour set, all others clear.
+TEST_F(Gradient, AMonochromeTargetGetsTheColourBandsConverted) {
+  constexpr int kWidth = 3;
+  constexpr int kHeight = 100;
+  const TColor start = win::RGB(0, 100, 200);
+  const TColor end = win::RGB(90, 10, 0);
+  const auto colour = Paint(start, end, 4, kWidth, kHeight);
+  TXEVMenuItem* parent = NewSubmenu({});
+  TXEVSubMenu* submenu = parent->SubMenuDetails();
+  submenu->SetBarColor(start);
+  submenu->BarAsGradient()->SetFadeToColor(end);
+  submenu->BarAsGradient()->SetColorCount(4);
+  TBitmap mono;
+  mono.SetMonochrome(true);
+  mono.SetSize(kWidth, kHeight);
+  submenu->BarAsGradient()->Draw(mono.Canvas()->Handle(), kWidth, kHeight);
+  const TColor last = win::RGB(90, 10, 1);
+  for (int y = 0; y < kHeight; ++y)
+    EXPECT_EQ(Pixel(&mono, 1, y), Pixel(colour.get(), 1, y) == last ? clWhite : clBlack) << "row " << y;
+  EXPECT_EQ(Pixel(&mono, 0, kHeight - 1), clWhite);
+  EXPECT_EQ(Pixel(&mono, 0, 0), clBlack);
+}
+
 TEST_F(Gradient, PaintsOnlyItsRectangle) {
   TXEVMenuItem* parent = NewSubmenu({});
   auto target = SolidBitmap(10, 10, kPoison);

@@ -121,6 +121,29 @@ TEST_F(ItemPersistence, APlatformMainMenuBesideAPackageBarIsAReadError) {
   EXPECT_FALSE(form->ComponentState().Contains(vcl::csLoading));
 }
 
+// Each item holds one of the 16-bit command identifiers: a file of more items than there are
+// free identifiers fails to read with the package's error and leaves nothing behind.
+TEST_F(ItemPersistence, AFileOfMoreItemsThanCommandIdentifiersFailsToRead) {
+  TMenuForm* form = NewMenuForm();
+  CommandIdPool->SetBits(0, true);  // never given back: it stands for no command
+  const int first = CommandIdPool->OpenBit();
+  for (int id = first + 3; id <= 0xFFFF; ++id) CommandIdPool->SetBits(id, true);
+  std::string text = "object MenuForm: TMenuForm\n  object Popup1: TXEVPopupMenu\n";
+  for (const char* name : {"A1", "B1", "C1", "D1", "E1"}) text += std::string("    object ") + name + ": TXEVMenuItem\n    end\n";
+  vcl::TMemoryStream stream = StreamOfText(TextToBinary(text + "  end\nend\n"));
+  try {
+    vcl::ReadComponentStream(stream, form);
+    ADD_FAILURE() << "read";
+  } catch (const vcl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Out of system resources");
+  }
+  // The menu that could not be read goes with all its items, which give their identifiers back.
+  EXPECT_EQ(form->FindComponent("Popup1"), nullptr);
+  EXPECT_EQ(form->FindComponent("A1"), nullptr);
+  EXPECT_EQ(form->ComponentCount(), 0);
+  EXPECT_EQ(CommandIdPool->OpenBit(), first);
+}
+
 TEST_F(ItemPersistence, AMenuWithSettingsAndAnActionReadsBackIntoAnEqualTree) {
   TMenuForm* form = NewMenuForm();
   auto* actions = new vcl::TActionList(form);

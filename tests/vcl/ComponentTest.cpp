@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <vcl/Classes.h>
+#include <vcl/SysUtils.h>
 
 using namespace vcl;
 
@@ -55,6 +56,20 @@ class TCleaner : public TWatcher {
     if (Operation == opRemove && Victim) delete std::exchange(Victim, nullptr);
   }
   TComponent* Victim = nullptr;
+};
+
+// Its Notification acts on nothing but removals of components it watches, and it says so.
+class TQuiet : public TWatcher {
+  XEV_CLASS(TQuiet, TWatcher)
+  TQuiet(TComponent* AOwner, const String& AName, std::vector<TEvent>* AJournal) : TWatcher(AOwner, AName, AJournal) {
+    NotifyOnlyOfWatched(ClassInfo());
+  }
+};
+
+// Derived from a quiet class without saying so itself: its own Notification may need everything.
+class TLoud : public TQuiet {
+  XEV_CLASS(TLoud, TQuiet)
+  using TQuiet::TQuiet;
 };
 
 class OwnershipTest : public ::testing::Test {
@@ -117,6 +132,55 @@ TEST_F(OwnershipTest, ASiblingFreedDuringTheNewsHidesNoOneElse) {
   for (const char* name : {"Before", "B", "After", "C", "Form"})
     EXPECT_EQ(std::count(Journal.begin(), Journal.end(), TEvent{name, "Subject", opRemove}), 1) << name;
   EXPECT_EQ(Form->ComponentCount(), 4);
+}
+
+// The owner passes the news by components that would do nothing with it; everyone else hears
+// it as before, last to first in the current order of Components, also when a quiet component
+// starts watching a sibling or owning components after others joined.
+TEST_F(OwnershipTest, QuietComponentsHearOnlyWhatTheyNeed) {
+  auto* quiet = new TQuiet(Form.get(), "Quiet", &Journal);
+  new TLoud(Form.get(), "Loud", &Journal);
+  auto* watched = new TWatcher(Form.get(), "Watched", &Journal);
+  auto* last = new TQuiet(Form.get(), "Last", &Journal);
+  Journal.clear();
+  delete new TWatcher(Form.get(), "", &Journal);
+  EXPECT_EQ(Journal, (std::vector<TEvent>{{"Watched", "TWatcher", opInsert},
+                                          {"Loud", "TWatcher", opInsert},
+                                          {"Form", "TWatcher", opInsert},
+                                          {"", "destroyed", opRemove},
+                                          {"Watched", "TWatcher", opRemove},
+                                          {"Loud", "TWatcher", opRemove},
+                                          {"Form", "TWatcher", opRemove}}));
+
+  // Watching a sibling: its removal (and from then on any removal) reaches the quiet watcher.
+  watched->FreeNotification(quiet);
+  quiet->Watched = watched;
+  Journal.clear();
+  delete watched;
+  EXPECT_EQ(quiet->Watched, nullptr);
+  EXPECT_EQ(Journal, (std::vector<TEvent>{{"Watched", "destroyed", opRemove},
+                                          {"Loud", "Watched", opRemove},
+                                          {"Quiet", "Watched", opRemove},
+                                          {"Form", "Watched", opRemove}}));
+
+  // Owning a component: the owner hears everything, to pass it on.
+  new TWatcher(last, "Inner", &Journal);
+  Journal.clear();
+  auto* newcomer = new TWatcher(Form.get(), "", &Journal);
+  EXPECT_EQ(Journal, (std::vector<TEvent>{{"Inner", "TWatcher", opInsert},
+                                          {"Last", "TWatcher", opInsert},
+                                          {"Loud", "TWatcher", opInsert},
+                                          {"Form", "TWatcher", opInsert}}));
+
+  last->SetComponentIndex(0);  // Last, Quiet, Loud, the newcomer
+  Journal.clear();
+  delete newcomer;
+  EXPECT_EQ(Journal, (std::vector<TEvent>{{"", "destroyed", opRemove},
+                                          {"Loud", "TWatcher", opRemove},
+                                          {"Quiet", "TWatcher", opRemove},
+                                          {"Inner", "TWatcher", opRemove},
+                                          {"Last", "TWatcher", opRemove},
+                                          {"Form", "TWatcher", opRemove}}));
 }
 
 TEST_F(OwnershipTest, FreeNotificationWorksAcrossOwnersBothWays) {
@@ -240,6 +304,89 @@ TEST(ComponentNames, ValidationAndClashes) {
   (new TComponent(form.get()))->SetName("Edit");
   EXPECT_THROW(form->InsertComponent(loose.get()), EComponentError);
   EXPECT_EQ(loose->Owner(), nullptr);
+}
+
+// Lets several components share a name, to show that the first in Components order is found.
+class TLenientOwner : public TComponent {
+  XEV_CLASS(TLenientOwner, TComponent)
+  using TComponent::TComponent;
+  void ValidateRename(TComponent*, const String&, const String& NewName) override {
+    if (NewName == "Taken") throw EComponentError("A component named Taken already exists");
+  }
+};
+
+// Owners of many components find them through an index: every change of names and members must
+// reach it. The same steps run on a small owner (searched directly) and on a large one.
+TEST(ComponentNames, LookupFollowsRenamesInsertionsAndRemovals) {
+  for (int fillers : {0, 40}) {
+    SCOPED_TRACE(fillers);
+    std::unique_ptr<TComponent> form(new TComponent(nullptr));
+    std::unique_ptr<TComponent> other(new TComponent(nullptr));
+    for (int i = 0; i < fillers; ++i) (new TComponent(i % 2 ? form.get() : other.get()))->SetName(Format("Filler%d", i));
+    for (int i = 0; i < fillers; ++i) new TComponent(i % 2 ? form.get() : other.get());
+    EXPECT_EQ(form->FindComponent("filler1") != nullptr, fillers > 0);
+
+    auto* a = new TComponent(form.get());
+    auto* b = new TComponent(form.get());
+    a->SetName("Button1");
+    EXPECT_EQ(form->FindComponent("BUTTON1"), a);
+    a->SetName("Edit1");
+    EXPECT_EQ(form->FindComponent("button1"), nullptr);
+    EXPECT_EQ(form->FindComponent("eDiT1"), a);
+    a->SetName("EDIT1");
+    EXPECT_EQ(form->FindComponent("edit1"), a);
+    EXPECT_EQ(form->FindComponent(""), nullptr);
+
+    struct Refused {
+      const char* Message;
+      std::function<void()> Step;
+    } refused[] = {
+        {"A component named edit1 already exists", [&] { b->SetName("edit1"); }},
+        {"A component named Edit1 already exists", [&] {
+           std::unique_ptr<TComponent> loose(new TComponent(nullptr));
+           loose->SetName("Edit1");
+           form->InsertComponent(loose.get());
+         }},
+    };
+    for (const Refused& r : refused) {
+      try {
+        r.Step();
+        ADD_FAILURE() << r.Message;
+      } catch (const EComponentError& e) {
+        EXPECT_EQ(e.Message(), r.Message);
+      }
+      EXPECT_EQ(form->FindComponent("Edit1"), a);
+    }
+    EXPECT_EQ(b->Name(), "");
+
+    delete a;
+    EXPECT_EQ(form->FindComponent("Edit1"), nullptr);
+    b->SetName("Edit1");
+    EXPECT_EQ(form->FindComponent("EDIT1"), b);
+    form->RemoveComponent(b);
+    EXPECT_EQ(form->FindComponent("Edit1"), nullptr);
+    other->InsertComponent(b);
+    EXPECT_EQ(other->FindComponent("edit1"), b);
+    form->InsertComponent(b);
+    EXPECT_EQ(other->FindComponent("edit1"), nullptr);
+    EXPECT_EQ(form->FindComponent("edit1"), b);
+    b->SetName("");
+    EXPECT_EQ(form->FindComponent("Edit1"), nullptr);
+
+    std::unique_ptr<TComponent> lenient(new TLenientOwner(nullptr));
+    for (int i = 0; i < fillers; ++i) new TComponent(lenient.get());
+    auto* first = new TComponent(lenient.get());
+    auto* second = new TComponent(lenient.get());
+    first->SetName("Same");
+    second->SetName("SAME");
+    EXPECT_EQ(lenient->FindComponent("same"), first);
+    second->SetComponentIndex(0);
+    EXPECT_EQ(lenient->FindComponent("same"), second);
+    delete second;
+    EXPECT_EQ(lenient->FindComponent("same"), first);
+    EXPECT_THROW(first->SetName("Taken"), EComponentError);
+    EXPECT_EQ(lenient->FindComponent("Same"), first);
+  }
 }
 
 TEST(ComponentState, DesigningReachesOwnedComponentsAndNewcomers) {

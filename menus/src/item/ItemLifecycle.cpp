@@ -6,6 +6,8 @@
 #include "item/TreeChanges.h"
 
 TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
+  // Of its owner's news the item needs only its action's removal, which it watches.
+  NotifyOnlyOfWatched(ClassInfo());
   FAsBitmapItem = std::make_unique<TXEVBitmapItem>(this);
   FAsBitmapItem->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
   FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(this, this);

@@ -50,8 +50,9 @@ vcl::Integer TXEVMenuItem::StateImageIndex(bool Disabled, bool Checked) const {
 vcl::TPoint TXEVMenuItem::GetSubSize() const {
   vcl::TPoint size;
   vcl::TPoint column;
-  for (int i = 0; i < Count(); ++i) {
-    const TXEVMenuItem* child = Items(i);
+  // Every paint of an entry asks for its submenu's size: the children are walked directly.
+  if (!FItems) return size;
+  for (const TXEVMenuItem* child : *FItems) {
     if (!child->FVisible) continue;
     if (child->FBreak != mbNone && column.y > 0) {
       size = vcl::TPoint(size.x + column.x, std::max(size.y, column.y));
@@ -64,10 +65,9 @@ vcl::TPoint TXEVMenuItem::GetSubSize() const {
 }
 
 bool TXEVMenuItem::InFirstColumn() const {
-  if (!FParent) return true;
+  if (!FParent || !FParent->FItems) return true;
   bool first = true;
-  for (int i = 0; i < FParent->Count(); ++i) {
-    const TXEVMenuItem* sibling = FParent->Items(i);
+  for (const TXEVMenuItem* sibling : *FParent->FItems) {
     if (sibling->FVisible && !first && sibling->FBreak != mbNone) return false;
     if (sibling == this) return true;
     if (sibling->FVisible) first = false;

@@ -7,6 +7,7 @@
 #include "item/TreeChanges.h"
 
 void TXEVMenuItem::Attach(int Index, TXEVMenuItem* Item) {
+  if (Index < FGroupsSeen.Count) FGroupsSeen = {};
   FItems->Insert(Index, Item);
   FHiddenChildren += !Item->FVisible;
   ItemTreesChanged();
@@ -64,6 +65,7 @@ void TXEVMenuItem::Delete(int Index) {
   const bool hadEntry = oneByOne && child->FVisible;
   const int position = hadEntry ? EntryPosition(Index) : 0;
   FItems->Delete(Index);
+  if (Index < FGroupsSeen.Count) FGroupsSeen = {};
   FHiddenChildren -= !child->FVisible;
   ItemTreesChanged();
   child->FParent = nullptr;
@@ -80,7 +82,8 @@ void TXEVMenuItem::Delete(int Index) {
 }
 
 void TXEVMenuItem::Remove(TXEVMenuItem* Item) {
-  const int index = IndexOf(Item);
+  // From the end: a form frees its items the last first.
+  const int index = ChildIndex(Item);
   if (index == -1) RaiseMenuError(SMenuNotFound);
   Delete(index);
   MenuChanged(DefaultRebuild());

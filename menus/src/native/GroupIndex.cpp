@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
 
@@ -6,10 +8,20 @@
 // Every child before Position is examined before any child from Position on is changed, so
 // a raised error leaves all group indexes as they were.
 void TXEVMenuItem::VerifyGroupIndex(int Position, vcl::Byte Value) {
-  for (int i = 0; i < Count() && i < Position; ++i)
-    if (Items(i)->GroupIndex() > Value) RaiseMenuError(SGroupIndexTooLow);
-  for (int i = Position < 0 ? 0 : Position; i < Count(); ++i)
+  const int before = std::clamp(Position, 0, Count());
+  if (HighestGroupBefore(before) > Value) RaiseMenuError(SGroupIndexTooLow);
+  for (int i = before; i < Count(); ++i)
     if (Items(i)->GroupIndex() < Value) Items(i)->SetGroupIndex(Value);
+}
+
+// Items appended one after another are each looked at once: what was seen of the children
+// before them holds while no group index changed and no child came or went in that range.
+vcl::Byte TXEVMenuItem::HighestGroupBefore(int Position) {
+  if (FGroupsSeen.Changes != vcl::TMenuItem::GroupIndexChanges() || FGroupsSeen.Count > Position)
+    FGroupsSeen = {vcl::TMenuItem::GroupIndexChanges(), 0, 0};
+  for (; FGroupsSeen.Count < Position; ++FGroupsSeen.Count)
+    FGroupsSeen.Highest = std::max(FGroupsSeen.Highest, Items(FGroupsSeen.Count)->GroupIndex());
+  return FGroupsSeen.Highest;
 }
 
 namespace {

@@ -134,7 +134,9 @@ void TXEVMenuItem::InsertEntry(int Index) {
 
 void TXEVMenuItem::UpdateEntry(TXEVMenuItem* Child) {
   if (!EntriesFollowOneByOne()) {
-    RebuildHandle();
+    // Entries left for the end of loading are all written then; otherwise each submenu read
+    // would rewrite its whole parent menu when its first item comes.
+    if (!FRebuildWhenLoaded) RebuildHandle();
     return;
   }
   if (Child->FVisible) Child->WriteEntry(FHandle, static_cast<win::UINT>(EntryPosition(ChildIndex(Child))), true);

@@ -5,6 +5,7 @@
 // the owner's destructor (the last created first); `delete` frees it at once and takes it out of
 // its owner. Components that refer to components of other owners ask for FreeNotification, so that
 // each hears of the other's removal through Notification(AComponent, opRemove).
+#include <memory>
 #include <vector>
 
 #include <vcl/Closure.h>
@@ -124,13 +125,27 @@ class TComponent : public TPersistent {
  protected:
   // Left and Top: the designer's position (DesignInfo) of a component that is not a control.
   void DefineProperties(TFiler* Filer) override;
+  // Called from the constructor of a class whose Notification reacts to nothing but the removal
+  // of components it asked FreeNotification of. The owner then passes instances of exactly that
+  // class by: they hear of removals once they watch a component, and of everything once they own
+  // components (to pass it on). Instances of a class derived from it hear everything, as their
+  // own Notification may need.
+  void NotifyOnlyOfWatched(TClass DeclaringClass);
 
  private:
+  class TNameIndex;
+
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
   void RemoveNotification(TComponent* AComponent);
   void SendFreeNotifications();
   void SetState(TComponentStateItem Item, bool Value);
+  // Whether this component's Notification does anything with an insertion, or with a removal.
+  bool HearsInsertions() const;
+  bool HearsRemovals() const;
+  // Keeps FListeners in step with AComponent, which may have come to hear notifications.
+  void Listen(TComponent* AComponent);
+  const std::vector<TComponent*>& Listeners();
 
   TComponent* FOwner = nullptr;
   String FName;
@@ -139,6 +154,15 @@ class TComponent : public TPersistent {
   TComponentState FComponentState;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
+  // The components that Notification is passed on to, in the order of Components: all but those
+  // that would do nothing with it (see HearsRemovals). Rebuilt from Components when stale.
+  std::vector<TComponent*> FListeners;
+  bool FListenersStale = false;
+  bool FListening = false;  // this component is in its owner's FListeners
+  bool FNotifiedOnlyOfWatched = false;
+  bool FWatchesSibling = false;  // asked FreeNotification of a component of its own owner
+  // Owned components by name, made once an owner of many components is searched by name.
+  mutable std::unique_ptr<TNameIndex> FNames;
 };
 
 using TPersistentClass = TClassOf<TPersistent>;

@@ -89,6 +89,9 @@ class TMenuItem : public TComponent {
   Byte GroupIndex() const { return FGroupIndex; }
   // Raises EMenuError when an item before this one under the same parent has a higher group.
   void SetGroupIndex(Byte Value);
+  // Counts the changes of any item's GroupIndex, so that a menu may keep what it learned of its
+  // items' groups until one of them changes.
+  static unsigned GroupIndexChanges();
   TShortCut ShortCut() const { return FShortCut; }
   void SetShortCut(TShortCut Value);
   const String& Hint() const { return FHint; }

@@ -1,10 +1,56 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include <vcl/Classes.h>
 #include <vcl/SysUtils.h>
 #include <vcl/TypInfo.h>
 
 namespace vcl {
+
+namespace {
+
+// Owners of fewer components are searched by name directly; they hold no index.
+constexpr std::size_t kIndexedOwner = 32;
+
+// Components leave their owner mostly from the end (an owner frees the last first).
+void EraseFromEnd(std::vector<TComponent*>& List, const TComponent* Item) {
+  auto place = std::find(List.rbegin(), List.rend(), Item);
+  if (place != List.rend()) List.erase(std::next(place).base());
+}
+
+}  // namespace
+
+// The owned components by name regardless of case (names compare as SameText does). Several
+// components under one name (a ValidateRename that lets them) are told apart by their order.
+class TComponent::TNameIndex {
+ public:
+  explicit TNameIndex(const std::vector<TComponent*>& Components) {
+    for (TComponent* c : Components) Add(c);
+  }
+  void Add(TComponent* Component) {
+    if (!Component->Name().empty()) FByName.emplace(UpperCase(Component->Name()), Component);
+  }
+  void Drop(TComponent* Component) {
+    if (Component->Name().empty()) return;
+    auto [first, last] = FByName.equal_range(UpperCase(Component->Name()));
+    for (auto it = first; it != last; ++it)
+      if (it->second == Component) {
+        FByName.erase(it);
+        return;
+      }
+  }
+  TComponent* Find(const String& Name, const std::vector<TComponent*>& Components) const {
+    auto [first, last] = FByName.equal_range(UpperCase(Name));
+    if (first == last) return nullptr;
+    if (std::next(first) == last) return first->second;
+    for (TComponent* c : Components)
+      if (SameText(c->Name(), Name)) return c;
+    return nullptr;
+  }
+
+ private:
+  std::unordered_multimap<String, TComponent*> FByName;
+};
 
 void TComponent::DescribeProperties(TPropertyListBuilder& B) {
   // The name is written by the form file's own header of each component, never as a property.
@@ -13,6 +59,9 @@ void TComponent::DescribeProperties(TPropertyListBuilder& B) {
 }
 
 TComponent::TComponent(TComponent* AOwner) {
+  // The base Notification does nothing with what it is told but pass it on to owned components
+  // and drop removed ones from its own lists.
+  FNotifiedOnlyOfWatched = ClassType() == ClassInfo();
   if (!AOwner) return;
   try {
     AOwner->InsertComponent(this);
@@ -50,6 +99,7 @@ void TComponent::SetComponentIndex(int Value) {
   if (current == Value) return;
   list.erase(list.begin() + current);
   list.insert(list.begin() + Value, this);
+  FOwner->FListenersStale = true;
 }
 
 void TComponent::SetName(const String& NewName) {
@@ -60,7 +110,10 @@ void TComponent::SetName(const String& NewName) {
     FOwner->ValidateRename(this, FName, NewName);
   else
     ValidateRename(nullptr, FName, NewName);
+  TNameIndex* names = FOwner ? FOwner->FNames.get() : nullptr;
+  if (names) names->Drop(this);
   FName = NewName;
+  if (names) names->Add(this);
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) {
@@ -72,6 +125,8 @@ void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, c
 
 TComponent* TComponent::FindComponent(const String& Name) const {
   if (Name.empty()) return nullptr;
+  if (!FNames && FComponents.size() >= kIndexedOwner) FNames = std::make_unique<TNameIndex>(FComponents);
+  if (FNames) return FNames->Find(Name, FComponents);
   for (TComponent* c : FComponents)
     if (SameText(c->FName, Name)) return c;
   return nullptr;
@@ -98,11 +153,53 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
+  if (FNames) FNames->Add(AComponent);
+  Listen(AComponent);
+  // An owner passes what it hears on to its components.
+  if (FComponents.size() == 1 && FOwner) FOwner->Listen(this);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  std::erase(FComponents, AComponent);
+  EraseFromEnd(FComponents, AComponent);
+  if (AComponent->FListening) EraseFromEnd(FListeners, AComponent);
+  AComponent->FListening = false;
+  if (FNames) FNames->Drop(AComponent);
+  if (FComponents.empty()) FNames.reset();
   AComponent->FOwner = nullptr;
+}
+
+bool TComponent::HearsInsertions() const { return !FNotifiedOnlyOfWatched || !FComponents.empty(); }
+
+bool TComponent::HearsRemovals() const { return HearsInsertions() || FWatchesSibling || !FFreeNotifies.empty(); }
+
+void TComponent::Listen(TComponent* AComponent) {
+  if (AComponent->FListening || !AComponent->HearsRemovals()) return;
+  if (!FListenersStale && FComponents.back() == AComponent) {
+    FListeners.push_back(AComponent);
+    AComponent->FListening = true;
+  } else {
+    FListenersStale = true;
+  }
+}
+
+const std::vector<TComponent*>& TComponent::Listeners() {
+  if (!FListenersStale) return FListeners;
+  FListeners.clear();
+  for (TComponent* c : FComponents) {
+    c->FListening = c->HearsRemovals();
+    if (c->FListening) FListeners.push_back(c);
+  }
+  FListenersStale = false;
+  return FListeners;
+}
+
+void TComponent::NotifyOnlyOfWatched(TClass DeclaringClass) {
+  if (ClassType() != DeclaringClass) return;
+  FNotifiedOnlyOfWatched = true;
+  if (FOwner && FListening && !HearsRemovals()) {
+    EraseFromEnd(FOwner->FListeners, this);
+    FListening = false;
+  }
 }
 
 void TComponent::DestroyComponents() {
@@ -119,14 +216,17 @@ void TComponent::DestroyComponents() {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveNotification(AComponent);
-  // Last to first, as the class library walks. A component that hears the news may free others
-  // of this owner; the walk goes on below the one it just told, wherever that one now stands.
-  for (std::size_t i = FComponents.size(); i > 0;) {
-    TComponent* told = FComponents[--i];
+  // Last to first, as the class library walks, passing by the components that would do nothing
+  // with it. One that hears the news may free others of this owner; the walk goes on below the
+  // one it just told, wherever that one now stands.
+  for (std::size_t i = Listeners().size(); i > 0;) {
+    TComponent* told = FListeners[--i];
+    if (Operation == opInsert && !told->HearsInsertions()) continue;
     told->Notification(AComponent, Operation);
-    if (i < FComponents.size() && FComponents[i] == told) continue;
-    auto place = std::find(FComponents.begin(), FComponents.end(), told);
-    i = place != FComponents.end() ? std::size_t(place - FComponents.begin()) : std::min(i, FComponents.size());
+    const std::vector<TComponent*>& listeners = Listeners();
+    if (i < listeners.size() && listeners[i] == told) continue;
+    auto place = std::find(listeners.begin(), listeners.end(), told);
+    i = place != listeners.end() ? std::size_t(place - listeners.begin()) : std::min(i, listeners.size());
   }
 }
 
@@ -135,8 +235,13 @@ void TComponent::FreeNotification(TComponent* AComponent) {
   if (!FOwner || AComponent->FOwner != FOwner) {
     if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end()) {
       FFreeNotifies.push_back(AComponent);
+      if (FOwner) FOwner->Listen(this);
       AComponent->FreeNotification(this);
     }
+  } else if (!AComponent->FWatchesSibling) {
+    // The owner tells AComponent of this one's removal: it must not pass AComponent by.
+    AComponent->FWatchesSibling = true;
+    FOwner->Listen(AComponent);
   }
   FComponentState.Include(csFreeNotification);
 }
@@ -217,6 +322,7 @@ void TComponent::SetChildOrder(TComponent* Child, int Order) {
     }
   }
   list.insert(at, Child);
+  FListenersStale = true;
 }
 
 }  // namespace vcl

@@ -2,7 +2,8 @@
 
 namespace vcl {
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+// An item hears of nothing but the removal of its action, which it watches.
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) { NotifyOnlyOfWatched(ClassInfo()); }
 
 TMenuItem::~TMenuItem() {
   if (FParent) FParent->Remove(this);
@@ -56,6 +57,12 @@ void TMenuItem::SetVisible(bool Value) {
   MenuChanged(true);
 }
 
+namespace {
+unsigned GroupIndexChangeCount = 0;
+}  // namespace
+
+unsigned TMenuItem::GroupIndexChanges() { return GroupIndexChangeCount; }
+
 void TMenuItem::SetGroupIndex(Byte Value) {
   if (Value == FGroupIndex) return;
   // The items of a menu bar are ordered by group, which merging relies on.
@@ -66,6 +73,7 @@ void TMenuItem::SetGroupIndex(Byte Value) {
         throw EMenuError("GroupIndex cannot be less than a previous menu item's GroupIndex");
   }
   FGroupIndex = Value;
+  ++GroupIndexChangeCount;
   if (FChecked && FRadioItem) TurnSiblingsOff();
 }
 
