@@ -258,10 +258,11 @@ class TXEVMenuItem : public vcl::TMenuItem {
   bool EntriesFollowOneByOne() const;
   // The native position of the child at Index: the visible children before it.
   int EntryPosition(int Index) const;
-  int ChildIndex(const TXEVMenuItem* Child) const;
+  // The index of Child among the children, or -1.
+  int ChildIndex(const vcl::TObject* Child) const;
   void WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace);
   void InsertEntry(int Index);
-  void UpdateEntry(TXEVMenuItem* Child);
+  void UpdateEntry(int Index);
   // The child's visibility changed to Shown.
   void ShowEntry(TXEVMenuItem* Child, bool Shown);
 

@@ -129,7 +129,8 @@ TEST_F(ItemPersistence, AFileOfMoreItemsThanCommandIdentifiersFailsToRead) {
   const int first = CommandIdPool->OpenBit();
   for (int id = first + 3; id <= 0xFFFF; ++id) CommandIdPool->SetBits(id, true);
   std::string text = "object MenuForm: TMenuForm\n  object Popup1: TXEVPopupMenu\n";
-  for (const char* name : {"A1", "B1", "C1", "D1", "E1"}) text += std::string("    object ") + name + ": TXEVMenuItem\n    end\n";
+  for (const char* name : {"A1", "B1", "C1", "D1", "E1"})
+    text += std::string("    object ") + name + ": TXEVMenuItem\n    end\n";
   vcl::TMemoryStream stream = StreamOfText(TextToBinary(text + "  end\nend\n"));
   try {
     vcl::ReadComponentStream(stream, form);

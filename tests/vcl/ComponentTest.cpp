@@ -322,7 +322,8 @@ TEST(ComponentNames, LookupFollowsRenamesInsertionsAndRemovals) {
     SCOPED_TRACE(fillers);
     std::unique_ptr<TComponent> form(new TComponent(nullptr));
     std::unique_ptr<TComponent> other(new TComponent(nullptr));
-    for (int i = 0; i < fillers; ++i) (new TComponent(i % 2 ? form.get() : other.get()))->SetName(Format("Filler%d", i));
+    for (int i = 0; i < fillers; ++i)
+      (new TComponent(i % 2 ? form.get() : other.get()))->SetName(Format("Filler%d", i));
     for (int i = 0; i < fillers; ++i) new TComponent(i % 2 ? form.get() : other.get());
     EXPECT_EQ(form->FindComponent("filler1") != nullptr, fillers > 0);
 
@@ -342,7 +343,8 @@ TEST(ComponentNames, LookupFollowsRenamesInsertionsAndRemovals) {
       std::function<void()> Step;
     } refused[] = {
         {"A component named edit1 already exists", [&] { b->SetName("edit1"); }},
-        {"A component named Edit1 already exists", [&] {
+        {"A component named Edit1 already exists",
+         [&] {
            std::unique_ptr<TComponent> loose(new TComponent(nullptr));
            loose->SetName("Edit1");
            form->InsertComponent(loose.get());

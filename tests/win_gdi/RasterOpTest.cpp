@@ -67,6 +67,23 @@ TEST(RasterOp, EveryCodeFollowsItsTruthTable) {
   }
 }
 
+// A block of whole rows is transferred a few rows at a time: rows 200 pixels wide come in
+// runs of two, so five rows end with a run of one.
+TEST(RasterOp, WholeRowsInRunsReachEveryRow) {
+  constexpr int kWidth = 200;
+  constexpr int kRows = 5;
+  MemoryCanvas from(kWidth, kRows);
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kWidth; ++x) SetPixel(from.dc(), x, y, SourceColor(x + y));
+  MemoryCanvas to(kWidth, kRows, RGB(1, 2, 3));
+  ASSERT_TRUE(BitBlt(to.dc(), 0, 0, kWidth, kRows, from.dc(), 0, 0, SRCINVERT));
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(to.At(x, y), SourceColor(x + y) ^ RGB(1, 2, 3)) << x << ", " << y;
+  ASSERT_TRUE(PatBlt(to.dc(), 0, 0, kWidth, kRows, DSTINVERT));
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(to.At(x, y), ~(SourceColor(x + y) ^ RGB(1, 2, 3)) & 0xFFFFFF);
+}
+
 TEST(RasterOp, NamedOperationsCarryTheirCodes) {
   struct Case {
     DWORD rop;

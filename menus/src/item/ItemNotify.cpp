@@ -13,18 +13,20 @@ void TXEVMenuItem::MenuChanged(bool Rebuild) {
 // entries live in its host's, which stays).
 void TXEVMenuItem::SubItemChanged(vcl::TObject* Sender, vcl::TMenuItem* Source, bool Rebuild) {
   if (Rebuild && ShowsEntries()) {
-    auto* child = dynamic_cast<TXEVMenuItem*>(Sender);
+    const int child = ChildIndex(Sender);
     if (!FMergedWith && MenuGoesWithItsOwner())
       FEntriesInStep = false;
-    else if (child && child->FParent == this)
+    else if (child >= 0)
       UpdateEntry(child);
     else
       RebuildHandle();
   }
-  if (FParent)
+  if (FParent) {
     FParent->SubItemChanged(this, Source, false);
-  else if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner()))
-    mainMenu->ItemChanged();
+  } else if (vcl::Is<TXEVMainMenu>(Owner())) {
+    // The class is known from the start of construction; the object is a bar only once built.
+    if (auto* mainMenu = dynamic_cast<TXEVMainMenu*>(Owner())) mainMenu->ItemChanged();
+  }
 }
 
 void TXEVMenuItem::SubMenuChange(vcl::TObject*) { MenuChanged(DefaultRebuild()); }

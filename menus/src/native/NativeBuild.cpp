@@ -116,9 +116,9 @@ int TXEVMenuItem::EntryPosition(int Index) const {
 }
 
 // Searched from the end: a list is most often filled there.
-int TXEVMenuItem::ChildIndex(const TXEVMenuItem* Child) const {
+int TXEVMenuItem::ChildIndex(const vcl::TObject* Child) const {
   for (int i = Count() - 1; i >= 0; --i)
-    if (Items(i) == Child) return i;
+    if (static_cast<const vcl::TObject*>(Items(i)) == Child) return i;
   return -1;
 }
 
@@ -132,14 +132,15 @@ void TXEVMenuItem::InsertEntry(int Index) {
   MenuChanged(false);
 }
 
-void TXEVMenuItem::UpdateEntry(TXEVMenuItem* Child) {
+void TXEVMenuItem::UpdateEntry(int Index) {
   if (!EntriesFollowOneByOne()) {
     // Entries left for the end of loading are all written then; otherwise each submenu read
     // would rewrite its whole parent menu when its first item comes.
     if (!FRebuildWhenLoaded) RebuildHandle();
     return;
   }
-  if (Child->FVisible) Child->WriteEntry(FHandle, static_cast<win::UINT>(EntryPosition(ChildIndex(Child))), true);
+  TXEVMenuItem* child = Items(Index);
+  if (child->FVisible) child->WriteEntry(FHandle, static_cast<win::UINT>(EntryPosition(Index)), true);
   MenuChanged(false);
 }
 
