@@ -39,84 +39,47 @@ xev_test(dispatch DEPS XEVMenusC40)
 # headless shell log and module registry themselves), gallery (golden captures of the headless
 # desktop; the gallery runs on the real API as `./x demo --win32`).
 
-# Tests that fail on Wine, not yet worked through one by one: `./x test` leaves them out of its
-# Wine step (build-win32/wine-differences.txt, one pattern a line); `ctest --preset win32`
-# runs them all. They fall where a suite meets the real API: the window and menu conformance
-# cases (creation order, child clipping, the queue's end, Wine's menu layout and keys), shortcuts
-# through WH_GETMESSAGE with posted keys, golden captures, modal forms waiting on the real
-# GetMessageA, MDI, and fonts.
+# Tests that fail on Wine, each group with its reason: `./x test` leaves them out of its Wine
+# step (build-win32/wine-differences.txt, one pattern a line) and fails on any other failure;
+# `ctest --preset win32` runs them all.
 set(wine_differences
-  "win_window\\.SubclassTest\\.SetWindowLongPtrReturnsThePreviousProcedure"
-  "win_window\\.QueueTest\\.HooksChainNewestFirstAndSeeOnlyRemovedMessages"
-  "win_window\\.QueueTest\\.OnlyThreadMessageHooksOfThisThreadAreAccepted"
-  "win_window\\.LifecycleTest\\.CreationSendsItsMessagesInOrder"
-  "win_window\\.LifecycleTest\\.DestroyReachesTheWindowBeforeItsChildrenAndFinishesWithNcDestroy"
+  # Wine's GetGuiResources answers 0 for GR_GDIOBJECTS whatever the process holds (Windows
+  # counts them), so a count that must change cannot.
   "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
   "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
-  "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
-  "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
-  "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
-  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
-  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
-  "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
-  "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
-  "win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
-  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
-  "win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
-  "win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
-  "win_menu\\.PopupProtocol\\.MouseChoiceFollowsWindowsOrder"
-  "win_menu\\.PopupProtocol\\.NoNotifyLeavesOnlyTheDrawingProtocol"
-  "win_menu\\.PopupProtocol\\.MeasuresOncePerEntryAndAgainAfterModify"
-  "win_menu\\.PopupProtocol\\.ItemStateFollowsEntryState"
-  "win_menu\\.PopupProtocol\\.AHighlightedDisabledEntryCannotBeChosen"
-  "win_menu\\.PopupProtocol\\.ItemRectanglesAreInMenuWindowCoordinates"
-  "win_menu\\.PopupProtocol\\.AlignmentPlacesThePopupAroundX"
-  "win_menu\\.PopupProtocol\\.MenuCharAnswersAreCarriedOut"
-  "win_menu\\.PopupProtocol\\.TextMnemonicsChooseWithoutAsking"
-  "win_menu\\.PopupProtocol\\.TheHighlightedEntryReadsHilite"
-  "win_menu\\.PopupProtocol\\.ClickOutsideCancels"
+  # The goldens are the headless desktop's own text renderer. Wine draws "MS Sans Serif" with
+  # its substitute font, whose glyphs and advance widths differ (a word 1-2 pixels wider or
+  # narrower); the geometry around the text follows the measured widths.
   "render\\.Golden\\.GradientSideBarWithCaption"
   "render\\.Golden\\.TiledBarAndCentredBackground"
   "render\\.Golden\\.ImagesInTheirStates"
   "render\\.Golden\\.CaptionedDividers"
   "render\\.Golden\\.SelectionStyles"
-  "win_menu\\.PopupProtocol\\.MessageHooksSeeTheMenuLoopsKeys"
   "render\\.Golden\\.MenuBar"
-  "win_menu\\.MenuModel\\.CreateAndDestroyCountAsUserObjects"
+  # The class library's MDI child fails with "Error creating window" under Wine, where a small
+  # program of ours makes a WS_EX_MDICHILD window in an MDICLIENT: a class library fault, not
+  # analysed yet.
+  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
+  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
   "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
+  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
+  # Wine's window menu is not the standard seven entries of Windows (it holds more), so the
+  # package's owner-drawn copy and its counts differ; not analysed further.
   "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
   "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
   "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
   "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
-  "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
-  "win_menu\\.MenuModel\\.ModifyWithoutPopupKeepsTheSubmenu"
-  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
-  "win_menu\\.MenuModel\\.GetMenuStateOfASubmenuEntryCarriesTheCount"
-  "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
-  "win_menu\\.MenuModel\\.InsertMenuItemRecordsTypeStateAndContent"
+  # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
+  # entries that share a mnemonic.
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
-  "win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
-  "win_menu\\.MenuModel\\.BitmapEntriesFindTheirBitmapFromTheLowWord"
-  "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
-  "win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"
-  "win_menu\\.MenuGolden\\.SystemMenuOpen"
-  "win_menu\\.Cascading\\.KeyTablesReachTheEntriesTheyShould"
-  "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
-  "win_menu\\.Cascading\\.RightButtonChoosesOnlyWithTpmRightButton"
-  "win_window\\.QueueTest\\.GetMessageEndsWithQuitOrWhenNothingIsLeft"
-  "win_menu\\.Cascading\\.OwnerDrawnSubmenuEntriesGetTheSystemsArrow"
-  "win_menu\\.MenuBar\\.WrapsToMoreRowsWhenNarrow"
-  "win_menu\\.MenuBar\\.ClickOpensTheEntrysSubmenu"
-  "win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
-  "win_menu\\.MenuBar\\.OwnerDrawnEntriesGetTheBarsHeightInWindowCoordinates"
-  "win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
-  "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"
-  "win_window\\.QueueTest\\.TranslateMessageMakesCharactersThatAreReadNext"
-  "win_menu\\.SystemMenu\\.TheTaskbarButtonOpensItAboveTheScreensBottom"
-  "win_menu\\.Accelerators\\.CopyGivesBackTheRecords"
-  "win_menu\\.Accelerators\\.KeyMessagesTranslate"
-  "win_menu\\.Accelerators\\.SystemMenuCommandsBecomeSysCommands"
-  "win_menu\\.Accelerators\\.InvalidTablesFailCleanly"
+  # SetCursorPos makes the system queue a mouse move of its own (as Windows does for a real
+  # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
+  # fault, not fixed yet.
+  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
+  # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
+  # the actions' update on opening a menu through the bar.
+  "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
+  "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
 )
 list(JOIN wine_differences "\n" wine_differences_text)
 file(WRITE ${CMAKE_BINARY_DIR}/wine-differences.txt "${wine_differences_text}\n")
