@@ -33,6 +33,7 @@ target_sources(test_hooks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/HeapCount.
 xev_test(popup DEPS XEVMenusC40)
 xev_test(mainmenu DEPS XEVMenusC40)
 xev_test(dispatch DEPS XEVMenusC40)
+xev_test(endtoend DEPS XEVMenusC40)
 # Not here: design (its fixture checks the about dialog's link targets in the headless shell's
 # request log; on the real API ShellExecuteA opens them), win_gdi (pixel-exact text and blits of
 # the platform's own FreeType renderer, and its internals), win_shell and win_resource (the
