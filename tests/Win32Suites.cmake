@@ -130,6 +130,9 @@ set(wine_differences
   # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
   # fault, not fixed yet.
   "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
+  # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
+  # the 60 s timeout on two cores at -j2; not analysed where the time goes.
+  "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
   # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
   # the actions' update on opening a menu through the bar.
   "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
