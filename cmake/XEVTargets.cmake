@@ -36,6 +36,10 @@ function(xev_test area)
   endif()
   add_executable(test_${area} ${sources})
   target_include_directories(test_${area} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  # The test programs' own code is compiled for debugging in every optimized configuration: what
+  # they test, the libraries, keeps the configuration's flags, and -Og halves the compile of a
+  # test file (most of it gtest's templates), debug information included.
+  target_compile_options(test_${area} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   if(XEV_PLATFORM STREQUAL "win32")
     target_sources(test_${area} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/win32/OwnDesktop.cpp)
   endif()
