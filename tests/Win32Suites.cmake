@@ -40,65 +40,52 @@ xev_test(endtoend DEPS XEVMenusC40)
 # headless shell log and module registry themselves), gallery (golden captures of the headless
 # desktop; the gallery runs on the real API as `./x demo --win32`).
 
-# Tests that fail on Wine: `./x test` leaves them out of its Wine step
-# (build-win32/wine-differences.txt, one pattern a line); `ctest --preset win32` runs them all.
-# The window and menu conformance cases below are worked through one by one, each with its
-# reason. The others fall where a suite meets the real API: shortcuts through WH_GETMESSAGE with
-# posted keys, golden captures, modal forms waiting on the real GetMessageA, MDI, and fonts.
+# Tests that fail on Wine, each group with its reason: `./x test` leaves them out of its Wine
+# step (build-win32/wine-differences.txt, one pattern a line) and fails on any other failure;
+# `ctest --preset win32` runs them all.
 set(wine_differences
+  # The window and menu conformance cases (creation order, child clipping, the queue's end,
+  # Wine's menu layout and keys), being worked through case by case.
+  # Wine's GetGuiResources answers 0 for GR_GDIOBJECTS whatever the process holds (Windows
+  # counts them), so a count that must change cannot.
   "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
   "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
-  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
-  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
-  "vcl_forms\\.Forms\\.ShowModalEndsWithTheModalResultOrCancelledWhenTheInputEnds"
-  "vcl_controls\\.TreeInput\\.ClicksSelectAndTheButtonExpands"
-  "vcl_controls\\.TreeInput\\.KeysMoveTheSelectionByShownRow"
-  "vcl_controls\\.TreeInput\\.OnKeyDownSeesKeysFirstAndCanTakeThem"
-  "vcl_controls\\.TreeInput\\.EditingInPlace"
-  "vcl_controls\\.TreeDrag\\.AShortMoveIsAClickNotADrag"
-  "vcl_controls\\.Controls\\.MouseAndKeyEventsReachTheControlUnderTheMouseOrWithTheFocus"
-  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
-  "vcl_controls\\.Buttons\\.AModalResultEndsTheModalForm"
-  "streaming\\.PackageCorpus\\.EveryDeclaredMenuReadsIntoItsComponentsTree"
+  # The goldens are the headless desktop's own text renderer. Wine draws "MS Sans Serif" with
+  # its substitute font, whose glyphs and advance widths differ (a word 1-2 pixels wider or
+  # narrower); the geometry around the text follows the measured widths.
   "render\\.Golden\\.GradientSideBarWithCaption"
   "render\\.Golden\\.TiledBarAndCentredBackground"
   "render\\.Golden\\.ImagesInTheirStates"
   "render\\.Golden\\.CaptionedDividers"
   "render\\.Golden\\.SelectionStyles"
   "render\\.Golden\\.MenuBar"
+  # The class library's MDI child fails with "Error creating window" under Wine, where a small
+  # program of ours makes a WS_EX_MDICHILD window in an MDICLIENT: a class library fault, not
+  # analysed yet.
+  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
+  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
   "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
-  "components\\.ComponentTest\\.AMenuOfAnotherFormTakesOverAnsweringShortCuts"
-  "hooks\\.Seeds/ChainProperty\\.RandomLivesKeepChainsWhole"
+  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
+  # Wine's window menu is not the standard seven entries of Windows (it holds more), so the
+  # package's owner-drawn copy and its counts differ; not analysed further.
   "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
-  "popup\\.SystemMenuTest\\.AMenuBarHookedAboveLeavesTheFormMenusEntriesToIt"
   "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
   "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
   "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
-  "popup\\.PopupTest\\.AControlPopsItUpAsItsContextMenu"
+  # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
+  # entries that share a mnemonic.
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
+  # SetCursorPos makes the system queue a mouse move of its own (as Windows does for a real
+  # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
+  # fault, not fixed yet.
+  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
+  # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
+  # the 60 s timeout on two cores at -j2; not analysed where the time goes.
+  "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
+  # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
+  # the actions' update on opening a menu through the bar.
   "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
-  "popup\\.PopupTest\\.APopupInTwoColumnsHasOneBarTheHeightOfThePopup"
-  "popup\\.MainMenuPopupTest\\.ShowsTheTopLevelVerticallyAndGivesTheBarBack"
-  "popup\\.Alignments/PopupAlignmentTest\\.OpensAlignedOnXAndTheRightButtonChooses"
-  "dispatch\\.DispatchTest\\.TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer"
-  "dispatch\\.DispatchTest\\.AShortCutUpdatesTheActionsOnItsWay"
-  "dispatch\\.DispatchTest\\.AnOnPopupThatRebuildsTheItemsEndsTheShortCut"
-  "dispatch\\.DispatchTest\\.AClickThatMovesTheShortCutHasTheKeyLookedUpAgain"
-  "dispatch\\.DispatchTest\\.AShortCutHandedBackAndForthRunsEachItemOnce"
-  "dispatch\\.DispatchTest\\.AFailingClickIsReportedAndTheItemsBelowStillRun"
-  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
-  "dispatch\\.DispatchTest\\.KeysPassTheHookWhileAMenuIsOpen"
-  "dispatch\\.DispatchTest\\.ASystemItemChosenFromTheBarRunsTheWindowsCommand"
   "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
   # win_window and win_menu, each with its reason. Where the platform differs from Windows on
   # purpose, or Wine does, the platform/win header where the call is declared says so.
   # Our platform refuses a null window procedure, which Windows and Wine take (WinUser.h).

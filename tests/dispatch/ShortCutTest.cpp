@@ -59,18 +59,19 @@ TEST_F(DispatchTest, AKeyOfNoKeyClicksNothing) {
   EXPECT_EQ(queue.Blanked(), 0);
 }
 
-// The hook sees a key press each time the queue is looked at; only its removal is the press.
+// A loop that looks at each message before it takes it shows the key to the hooks twice, as
+// the real API does: the shortcut runs once, when the key is taken.
 TEST_F(DispatchTest, AKeyPeekedAtBeforeItIsTakenClicksOnce) {
   TForm* form = ShownForm();
   auto* bar = new TXEVMainMenu(form);
-  Add(Add(bar->Items(), "&File"), "&Item", vcl::ShortCut('K', {ssAlt}));
-  constexpr win::LPARAM kAltDown = 1 << 29;
-  win::PostMessageA(form->Handle(), win::WM_SYSKEYDOWN, 'K', 1 | kAltDown);
+  Add(Add(bar->Items(), "&File"), "&Item", vcl::ShortCut('K', {ssCtrl}));
+  ASSERT_TRUE(win::xev::QueueInputScript("key Ctrl+K"));
   win::MSG msg{};
-  ASSERT_TRUE(win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_NOREMOVE));
-  EXPECT_EQ(msg.message, win::WM_SYSKEYDOWN) << "a key still queued is no shortcut yet";
-  EXPECT_TRUE(fLog.empty());
-  Application->ProcessMessages();
+  while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_NOREMOVE)) {
+    win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE);
+    win::TranslateMessage(&msg);
+    win::DispatchMessageA(&msg);
+  }
   EXPECT_EQ(fLog, (std::vector<std::string>{"&File", "&Item"}));
 }
 

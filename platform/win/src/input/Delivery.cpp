@@ -172,8 +172,8 @@ void DeliverCharacter(const InputStep& step) {
 
 }  // namespace
 
-// The headless queue and menu loop ask for the next step themselves.
-void ArmInputDelivery() {}
+// The queue takes the next step whenever it finds itself empty: nothing to wake.
+void StepsAppended() {}
 
 bool DeliverNextInput() {
   std::deque<InputStep>& pending = PendingSteps();

@@ -15,7 +15,7 @@ std::deque<InputStep>& PendingSteps() {
 
 void AppendSteps(const std::vector<InputStep>& steps) {
   PendingSteps().insert(PendingSteps().end(), steps.begin(), steps.end());
-  ArmInputDelivery();
+  StepsAppended();
 }
 
 bool InputStepsLeft() { return !PendingSteps().empty(); }

@@ -21,9 +21,6 @@ struct InputStep {
 // The steps not delivered yet, the next first.
 std::deque<InputStep>& PendingSteps();
 void AppendSteps(const std::vector<InputStep>& steps);
-// Called once steps are queued: a back end whose modal loops take their steps from an idle
-// hook installs it here, so that a menu tracked before any pump still reads its input.
-void ArmInputDelivery();
 
 // The steps of a key press with modifiers, or of typing a text; false for a character
 // that no key types.
