@@ -40,6 +40,9 @@ function(xev_test area)
   # they test, the libraries, keeps the configuration's flags, and -Og halves the compile of a
   # test file (most of it gtest's templates), debug information included.
   target_compile_options(test_${area} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  if(XEV_PLATFORM STREQUAL "win32")
+    target_sources(test_${area} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/win32/OwnDesktop.cpp)
+  endif()
   target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${area} PRIVATE
     XEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" XEV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")

@@ -40,38 +40,24 @@ xev_test(endtoend DEPS XEVMenusC40)
 # headless shell log and module registry themselves), gallery (golden captures of the headless
 # desktop; the gallery runs on the real API as `./x demo --win32`).
 
-# Tests that fail on Wine, not yet worked through one by one: `./x test` leaves them out of its
-# Wine step (build-win32/wine-differences.txt, one pattern a line); `ctest --preset win32`
-# runs them all. They fall where a suite meets the real API: the window and menu conformance
-# cases (creation order, child clipping, the queue's end, Wine's menu layout and keys), shortcuts
-# through WH_GETMESSAGE with posted keys, golden captures, modal forms waiting on the real
-# GetMessageA, MDI, and fonts.
+# Tests that fail on Wine, each group with its reason: `./x test` leaves them out of its Wine
+# step (build-win32/wine-differences.txt, one pattern a line) and fails on any other failure;
+# `ctest --preset win32` runs them all.
 set(wine_differences
+  # The window and menu conformance cases (creation order, child clipping, the queue's end,
+  # Wine's menu layout and keys), being worked through case by case.
   "win_window\\.SubclassTest\\.SetWindowLongPtrReturnsThePreviousProcedure"
   "win_window\\.QueueTest\\.HooksChainNewestFirstAndSeeOnlyRemovedMessages"
   "win_window\\.QueueTest\\.OnlyThreadMessageHooksOfThisThreadAreAccepted"
   "win_window\\.LifecycleTest\\.CreationSendsItsMessagesInOrder"
   "win_window\\.LifecycleTest\\.DestroyReachesTheWindowBeforeItsChildrenAndFinishesWithNcDestroy"
-  "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
-  "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
   "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
   "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
   "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
-  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
-  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
-  "vcl_forms\\.Forms\\.ShowModalEndsWithTheModalResultOrCancelledWhenTheInputEnds"
   "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
-  "vcl_controls\\.TreeInput\\.ClicksSelectAndTheButtonExpands"
-  "vcl_controls\\.TreeInput\\.KeysMoveTheSelectionByShownRow"
-  "vcl_controls\\.TreeInput\\.OnKeyDownSeesKeysFirstAndCanTakeThem"
-  "vcl_controls\\.TreeInput\\.EditingInPlace"
   "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
-  "vcl_controls\\.TreeDrag\\.AShortMoveIsAClickNotADrag"
   "win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
-  "vcl_controls\\.Controls\\.MouseAndKeyEventsReachTheControlUnderTheMouseOrWithTheFocus"
-  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
   "win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
-  "vcl_controls\\.Buttons\\.AModalResultEndsTheModalForm"
   "win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
   "win_menu\\.PopupProtocol\\.MouseChoiceFollowsWindowsOrder"
   "win_menu\\.PopupProtocol\\.NoNotifyLeavesOnlyTheDrawingProtocol"
@@ -82,54 +68,14 @@ set(wine_differences
   "win_menu\\.PopupProtocol\\.AlignmentPlacesThePopupAroundX"
   "win_menu\\.PopupProtocol\\.MenuCharAnswersAreCarriedOut"
   "win_menu\\.PopupProtocol\\.TextMnemonicsChooseWithoutAsking"
-  "streaming\\.PackageCorpus\\.EveryDeclaredMenuReadsIntoItsComponentsTree"
   "win_menu\\.PopupProtocol\\.TheHighlightedEntryReadsHilite"
   "win_menu\\.PopupProtocol\\.ClickOutsideCancels"
-  "render\\.Golden\\.GradientSideBarWithCaption"
-  "render\\.Golden\\.TiledBarAndCentredBackground"
-  "render\\.Golden\\.ImagesInTheirStates"
-  "render\\.Golden\\.CaptionedDividers"
-  "render\\.Golden\\.SelectionStyles"
   "win_menu\\.PopupProtocol\\.MessageHooksSeeTheMenuLoopsKeys"
-  "render\\.Golden\\.MenuBar"
   "win_menu\\.MenuModel\\.CreateAndDestroyCountAsUserObjects"
-  "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
-  "components\\.ComponentTest\\.AMenuOfAnotherFormTakesOverAnsweringShortCuts"
-  "hooks\\.Seeds/ChainProperty\\.RandomLivesKeepChainsWhole"
-  "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
-  "popup\\.SystemMenuTest\\.AMenuBarHookedAboveLeavesTheFormMenusEntriesToIt"
-  "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
-  "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
-  "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
-  "popup\\.PopupTest\\.AControlPopsItUpAsItsContextMenu"
-  "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
-  "popup\\.PopupTest\\.APopupInTwoColumnsHasOneBarTheHeightOfThePopup"
-  "popup\\.MainMenuPopupTest\\.ShowsTheTopLevelVerticallyAndGivesTheBarBack"
-  "popup\\.Alignments/PopupAlignmentTest\\.OpensAlignedOnXAndTheRightButtonChooses"
   "win_menu\\.MenuModel\\.ModifyWithoutPopupKeepsTheSubmenu"
-  "dispatch\\.DispatchTest\\.TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer"
-  "dispatch\\.DispatchTest\\.AShortCutUpdatesTheActionsOnItsWay"
-  "dispatch\\.DispatchTest\\.AnOnPopupThatRebuildsTheItemsEndsTheShortCut"
-  "dispatch\\.DispatchTest\\.AClickThatMovesTheShortCutHasTheKeyLookedUpAgain"
-  "dispatch\\.DispatchTest\\.AShortCutHandedBackAndForthRunsEachItemOnce"
-  "dispatch\\.DispatchTest\\.AFailingClickIsReportedAndTheItemsBelowStillRun"
-  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
-  "dispatch\\.DispatchTest\\.KeysPassTheHookWhileAMenuIsOpen"
   "win_menu\\.MenuModel\\.GetMenuStateOfASubmenuEntryCarriesTheCount"
-  "dispatch\\.DispatchTest\\.ASystemItemChosenFromTheBarRunsTheWindowsCommand"
-  "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
-  "dispatch\\.Keys/ShortCut\\.ClicksThePathDownToItsItem"
   "win_menu\\.MenuModel\\.InsertMenuItemRecordsTypeStateAndContent"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
   "win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu"
   "win_menu\\.MenuModel\\.BitmapEntriesFindTheirBitmapFromTheLowWord"
   "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
   "win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"
@@ -151,6 +97,46 @@ set(wine_differences
   "win_menu\\.Accelerators\\.KeyMessagesTranslate"
   "win_menu\\.Accelerators\\.SystemMenuCommandsBecomeSysCommands"
   "win_menu\\.Accelerators\\.InvalidTablesFailCleanly"
+  # Wine's GetGuiResources answers 0 for GR_GDIOBJECTS whatever the process holds (Windows
+  # counts them), so a count that must change cannot.
+  "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
+  "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
+  # The goldens are the headless desktop's own text renderer. Wine draws "MS Sans Serif" with
+  # its substitute font, whose glyphs and advance widths differ (a word 1-2 pixels wider or
+  # narrower); the geometry around the text follows the measured widths.
+  "render\\.Golden\\.GradientSideBarWithCaption"
+  "render\\.Golden\\.TiledBarAndCentredBackground"
+  "render\\.Golden\\.ImagesInTheirStates"
+  "render\\.Golden\\.CaptionedDividers"
+  "render\\.Golden\\.SelectionStyles"
+  "render\\.Golden\\.MenuBar"
+  # The class library's MDI child fails with "Error creating window" under Wine, where a small
+  # program of ours makes a WS_EX_MDICHILD window in an MDICLIENT: a class library fault, not
+  # analysed yet.
+  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
+  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
+  "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
+  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
+  # Wine's window menu is not the standard seven entries of Windows (it holds more), so the
+  # package's owner-drawn copy and its counts differ; not analysed further.
+  "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
+  "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
+  "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
+  "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
+  # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
+  # entries that share a mnemonic.
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
+  # SetCursorPos makes the system queue a mouse move of its own (as Windows does for a real
+  # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
+  # fault, not fixed yet.
+  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
+  # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
+  # the 60 s timeout on two cores at -j2; not analysed where the time goes.
+  "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
+  # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
+  # the actions' update on opening a menu through the bar.
+  "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
+  "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
 )
 list(JOIN wine_differences "\n" wine_differences_text)
 file(WRITE ${CMAKE_BINARY_DIR}/wine-differences.txt "${wine_differences_text}\n")

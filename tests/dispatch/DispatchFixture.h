@@ -43,7 +43,9 @@ class QueueWatch {
     return current;
   }
   static win::LRESULT CALLBACK Proc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
-    if (Code >= 0 && Current()) Current()->fSeen.push_back(*reinterpret_cast<win::MSG*>(LParam));
+    // A loop that only peeks (a menu loop does) shows the message to the hooks as well.
+    if (Code >= 0 && WParam == win::PM_REMOVE && Current())
+      Current()->fSeen.push_back(*reinterpret_cast<win::MSG*>(LParam));
     return win::CallNextHookEx(nullptr, Code, WParam, LParam);
   }
   win::HHOOK fHook = nullptr;

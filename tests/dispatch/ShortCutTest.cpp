@@ -59,6 +59,22 @@ TEST_F(DispatchTest, AKeyOfNoKeyClicksNothing) {
   EXPECT_EQ(queue.Blanked(), 0);
 }
 
+// A loop that looks at each message before it takes it shows the key to the hooks twice, as
+// the real API does: the shortcut runs once, when the key is taken.
+TEST_F(DispatchTest, AKeyPeekedAtBeforeItIsTakenClicksOnce) {
+  TForm* form = ShownForm();
+  auto* bar = new TXEVMainMenu(form);
+  Add(Add(bar->Items(), "&File"), "&Item", vcl::ShortCut('K', {ssCtrl}));
+  ASSERT_TRUE(win::xev::QueueInputScript("key Ctrl+K"));
+  win::MSG msg{};
+  while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_NOREMOVE)) {
+    win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE);
+    win::TranslateMessage(&msg);
+    win::DispatchMessageA(&msg);
+  }
+  EXPECT_EQ(fLog, (std::vector<std::string>{"&File", "&Item"}));
+}
+
 // The menus of the form are asked in their order; the first that takes the key ends the offer.
 TEST_F(DispatchTest, TheFirstMenuOfTheFormTakingTheKeyEndsTheOffer) {
   TForm* form = ShownForm();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <XEVMenu.h>
+#include <win/Desktop.h>
 
 #include <functional>
 #include <utility>
@@ -23,7 +24,8 @@ class WhileOpen {
 
  private:
   void AfterMessage(vcl::TMessage& Msg, bool&) {
-    if (Msg.Msg == win::WM_ENTERIDLE && fNext < fSteps.size()) fSteps[fNext++]();
+    // The real API's menu loop reports idle between the steps of the input too.
+    if (Msg.Msg == win::WM_ENTERIDLE && !win::xev::InputPending() && fNext < fSteps.size()) fSteps[fNext++]();
   }
   TXEVMenu* fMenu;
   std::vector<Step> fSteps;

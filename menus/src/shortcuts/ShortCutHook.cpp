@@ -33,7 +33,9 @@ bool SiblingTakesOver(const TXEVMenu* Menu) {
 
 win::LRESULT CALLBACK ShortCutHookProc(int Code, win::WPARAM WParam, win::LPARAM LParam) {
   auto* msg = reinterpret_cast<win::MSG*>(LParam);
-  if (Code >= 0 && !MenuLoopHandle && msg) {
+  // A loop that only peeks at a key (PM_NOREMOVE) shows it to the hooks too: the shortcut runs
+  // when the key is taken.
+  if (Code >= 0 && WParam == win::PM_REMOVE && !MenuLoopHandle && msg) {
     try {
       OfferShortCut(*msg);
     } catch (...) {

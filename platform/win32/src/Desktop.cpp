@@ -87,7 +87,8 @@ BOOL SetDesktopSize(int width, int height) {
 SIZE GetDesktopSize() { return DesktopSize(); }
 
 void ResetDesktop() {
-  detail::InstallIdleHook();
+  detail::InstallInputHooks();
+  ClearInput();
   if (GetCapture()) ReleaseCapture();
   EndMenu();
   for (HWND hwnd : ThreadWindows())
@@ -95,7 +96,7 @@ void ResetDesktop() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
   }
-  ClearInput();
+  detail::ResetInput();
   BYTE keys[256] = {};
   SetKeyboardState(keys);
   SetCursorPos(0, 0);

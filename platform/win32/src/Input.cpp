@@ -2,12 +2,19 @@
 // the window with the capture, or the one under the cursor (a non-client message with its
 // hit-test code outside the client area), or the focus; while a menu is tracked, mouse
 // messages carry screen coordinates, as the menu loop reads them. The key state and the
-// cursor are set first, so that GetKeyState and GetCursorPos agree with the message. Steps
-// are delivered lazily, as on the headless desktop: when the application's loop finds the
-// queue empty, or when a modal loop reports idle.
+// cursor are set first, so that GetKeyState and GetCursorPos agree with the message.
+//
+// Steps are delivered one at a time, when the thread's loop has handled what the step before
+// posted, as the headless queue takes a step when it finds itself empty. The real API has no
+// call for "the queue is empty" that every loop makes, so a tick (a thread message) is posted
+// behind each step: the loop that takes it, whichever it is, hands on the next step, or puts
+// the tick back behind messages that came after it. When the steps run out, a loop that would
+// wait ends as on the headless desktop: a menu loop when it reports idle, any other loop with
+// WM_QUIT once the queue has stayed empty (a thread timer, which comes only then).
 #include <win/Desktop.h>
 
 #include "Input32.h"
+#include "input/DoubleClick.h"
 #include "input/Input.h"
 #include "input/Steps.h"
 
@@ -21,18 +28,17 @@ namespace detail {
 namespace {
 
 struct ButtonMessages {
-  UINT down, up, ncDown, ncUp;
+  UINT down, up, dblclk, ncDown, ncUp, ncDblclk;
   int vk;
-  WPARAM flag;
 };
 
 const ButtonMessages& MessagesOf(xev::MouseButton button) {
-  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN,
-                                        WM_NCLBUTTONUP, VK_LBUTTON,   MK_LBUTTON};
-  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCRBUTTONDOWN,
-                                         WM_NCRBUTTONUP, VK_RBUTTON,   MK_RBUTTON};
-  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN, WM_MBUTTONUP, WM_NCMBUTTONDOWN,
-                                          WM_NCMBUTTONUP, VK_MBUTTON,   MK_MBUTTON};
+  static constexpr ButtonMessages kLeft{WM_LBUTTONDOWN,   WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN,
+                                        WM_NCLBUTTONUP,   WM_NCLBUTTONDBLCLK, VK_LBUTTON};
+  static constexpr ButtonMessages kRight{WM_RBUTTONDOWN,   WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN,
+                                         WM_NCRBUTTONUP,   WM_NCRBUTTONDBLCLK, VK_RBUTTON};
+  static constexpr ButtonMessages kMiddle{WM_MBUTTONDOWN,   WM_MBUTTONUP,   WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN,
+                                          WM_NCMBUTTONUP,   WM_NCMBUTTONDBLCLK, VK_MBUTTON};
   switch (button) {
     case xev::MouseButton::Right:
       return kRight;
@@ -72,39 +78,50 @@ bool MenuTracked(GUITHREADINFO* info) {
   return GetGUIThreadInfo(GetCurrentThreadId(), info) && (info->flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
 }
 
+bool MenuTracked() {
+  GUITHREADINFO gui{};
+  return MenuTracked(&gui);
+}
+
 LPARAM Point(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
-// Posts a mouse message of kind `client` (or its non-client form `nc`) for the cursor.
-void PostMouse(UINT client, UINT nc, WPARAM extraFlags) {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  GUITHREADINFO gui{};
-  if (MenuTracked(&gui)) {
-    HWND target = gui.hwndCapture ? gui.hwndCapture : gui.hwndMenuOwner;
-    PostMessageA(target, client, MouseKeys() | extraFlags, Point(cursor));
-    return;
-  }
-  HWND target = GetCapture();
+// Where a mouse message for the cursor goes: the menu loop while a menu is tracked (in screen
+// coordinates), else the window with the capture, else the window under the cursor with its
+// hit-test code.
+struct MouseTarget {
+  HWND hwnd = nullptr;
   LRESULT hit = HTCLIENT;
-  if (!target) {
-    target = WindowFromPoint(cursor);
-    if (!target || GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId()) return;
-    hit = SendMessageA(target, WM_NCHITTEST, 0, Point(cursor));
+  bool menu = false;
+};
+
+MouseTarget TargetAtCursor(POINT cursor) {
+  GUITHREADINFO gui{};
+  if (MenuTracked(&gui)) return {gui.hwndCapture ? gui.hwndCapture : gui.hwndMenuOwner, HTCLIENT, true};
+  if (HWND capture = GetCapture()) return {capture, HTCLIENT, false};
+  HWND hwnd = WindowFromPoint(cursor);
+  if (!hwnd || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return {};
+  return {hwnd, SendMessageA(hwnd, WM_NCHITTEST, 0, Point(cursor)), false};
+}
+
+// Posts the mouse message `client` for the cursor, or its non-client form `nc` (if any)
+// outside the client area.
+void PostMouse(const MouseTarget& t, POINT cursor, UINT client, UINT nc) {
+  if (!t.hwnd) return;
+  if (t.menu) {
+    PostMessageA(t.hwnd, client, MouseKeys(), Point(cursor));
+  } else if (t.hit != HTCLIENT && nc) {
+    PostMessageA(t.hwnd, nc, static_cast<WPARAM>(t.hit), Point(cursor));
+  } else {
+    POINT local = cursor;
+    ScreenToClient(t.hwnd, &local);
+    PostMessageA(t.hwnd, client, MouseKeys(), Point(local));
   }
-  if (hit != HTCLIENT && nc) {
-    PostMessageA(target, nc, static_cast<WPARAM>(hit), Point(cursor));
-    return;
-  }
-  POINT local = cursor;
-  ScreenToClient(target, &local);
-  PostMessageA(target, client, MouseKeys() | extraFlags, Point(local));
 }
 
 // A press first activates the top-level window it falls on, unless that is a menu or a
 // window that refuses activation.
 void ActivateUnderCursor() {
-  GUITHREADINFO gui{};
-  if (MenuTracked(&gui) || GetCapture()) return;
+  if (MenuTracked() || GetCapture()) return;
   POINT cursor{};
   GetCursorPos(&cursor);
   HWND hwnd = WindowFromPoint(cursor);
@@ -116,16 +133,25 @@ void ActivateUnderCursor() {
   SetActiveWindow(root);
 }
 
-// Posted presses are not paired into double-clicks as the system pairs real ones.
+// A second press close in time and place becomes a double click, as the system pairs real
+// presses: on the frame always, in the client area for a class with CS_DBLCLKS.
 void PostButton(const InputStep& step) {
   const ButtonMessages& m = MessagesOf(step.button);
   const bool down = step.kind == InputStep::kButtonDown;
   if (down) ActivateUnderCursor();
   SetKey(m.vk, down);
-  if (down)
-    PostMouse(m.down, m.ncDown, 0);
-  else
-    PostMouse(m.up, m.ncUp, 0);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const MouseTarget t = TargetAtCursor(cursor);
+  if (!down) {
+    PostMouse(t, cursor, m.up, m.ncUp);
+    return;
+  }
+  const bool client = t.hit == HTCLIENT;
+  const bool dbl = t.hwnd && !t.menu &&
+                   IsDoubleClick(ButtonPress{t.hwnd, step.button, client, cursor, GetTickCount()}) &&
+                   (!client || (GetClassLongPtrA(t.hwnd, GCL_STYLE) & CS_DBLCLKS));
+  PostMouse(t, cursor, dbl ? m.dblclk : m.down, dbl ? m.ncDblclk : m.ncDown);
 }
 
 bool IsExtended(int vk) {
@@ -180,34 +206,122 @@ std::function<void()>& MenuRestHandler() {
   return handler;
 }
 
+// How long the queue stays empty, the steps out, before a waiting loop is ended.
+constexpr UINT kEndAfterMs = 50;
+
+struct Delivery {
+  bool tickQueued = false;
+  UINT_PTR endTimer = 0;
+};
+
+Delivery& TheDelivery() {
+  static Delivery delivery;
+  return delivery;
+}
+
+UINT TickMessage() {
+  static const UINT message = RegisterWindowMessageA("XEVInputTick");
+  return message;
+}
+
+void PostTick() {
+  Delivery& d = TheDelivery();
+  if (d.tickQueued) return;
+  d.tickQueued = PostThreadMessageA(GetCurrentThreadId(), TickMessage(), 0, 0) != FALSE;
+}
+
+void StopEndTimer() {
+  Delivery& d = TheDelivery();
+  if (d.endTimer) KillTimer(nullptr, d.endTimer);
+  d.endTimer = 0;
+}
+
+void StartEndTimer() {
+  StopEndTimer();
+  TheDelivery().endTimer = SetTimer(nullptr, 0, kEndAfterMs, nullptr);
+}
+
+// The next step, and a tick behind what it posts; false when no step was left.
+bool DeliverAndTick() {
+  if (!DeliverNextInput()) return false;
+  PostTick();
+  return true;
+}
+
+// The tick and the end timer are the desktop's own: the loop that takes them sees WM_NULL.
+LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
+  auto* msg = reinterpret_cast<MSG*>(lParam);
+  Delivery& d = TheDelivery();
+  if (code == HC_ACTION && wParam == PM_REMOVE && !msg->hwnd) {
+    if (msg->message == TickMessage()) {
+      msg->message = WM_NULL;
+      d.tickQueued = false;
+      if (MenuTracked()) {
+        // The menu loop takes what it wants from the queue and reports idle: steps go there.
+      } else if (HIWORD(GetQueueStatus(QS_POSTMESSAGE))) {
+        PostTick();  // what the last step posted goes first
+      } else if (!DeliverAndTick()) {
+        StartEndTimer();
+      }
+    } else if (msg->message == WM_TIMER && d.endTimer && msg->wParam == d.endTimer) {
+      msg->message = WM_NULL;
+      StopEndTimer();
+      // A menu loop ends when it reports idle (below).
+      if (!InputStepsLeft() && !MenuTracked()) PostQuitMessage(0);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // A menu loop with no step left is at rest: the rest handler may queue what it takes next;
-// when nothing is queued the menu ends as cancelled, as on the headless desktop.
+// when nothing is queued the menu ends as cancelled, as on the headless desktop. The loop
+// reports idle with its queue empty, so no tick waits there.
 LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !DeliverNextInput()) {
-    if (std::function<void()> handler = MenuRestHandler()) handler();
-    if (!DeliverNextInput()) EndMenu();
+  if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU) {
+    TheDelivery().tickQueued = false;
+    StopEndTimer();
+    if (!DeliverAndTick()) {
+      if (std::function<void()> handler = MenuRestHandler()) handler();
+      if (!DeliverAndTick()) EndMenu();
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 }  // namespace
 
-void InstallIdleHook() {
-  static const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, IdleHook, nullptr, GetCurrentThreadId());
-  (void)hook;
+void InstallInputHooks() {
+  static const HHOOK idle = SetWindowsHookExA(WH_CALLWNDPROCRET, IdleHook, nullptr, GetCurrentThreadId());
+  static const HHOOK queue = SetWindowsHookExA(WH_GETMESSAGE, GetMessageHook, nullptr, GetCurrentThreadId());
+  (void)idle;
+  (void)queue;
+}
+
+void StepsAppended() {
+  InstallInputHooks();
+  StopEndTimer();
+  PostTick();
+}
+
+void ResetInput() {
+  ClearInput();
+  StopEndTimer();
+  TheDelivery().tickQueued = false;
+  ForgetLastPress();
 }
 
 bool DeliverNextInput() {
-  InstallIdleHook();
   if (PendingSteps().empty()) return false;
   const InputStep step = PendingSteps().front();
   PendingSteps().pop_front();
   switch (step.kind) {
-    case InputStep::kMove:
+    case InputStep::kMove: {
       SetCursorPos(step.x, step.y);
-      PostMouse(WM_MOUSEMOVE, WM_NCMOUSEMOVE, 0);
+      POINT cursor{step.x, step.y};
+      PostMouse(TargetAtCursor(cursor), cursor, WM_MOUSEMOVE, WM_NCMOUSEMOVE);
       break;
+    }
     case InputStep::kButtonDown:
     case InputStep::kButtonUp:
       PostButton(step);
@@ -244,19 +358,26 @@ bool InputPending() { return detail::InputStepsLeft(); }
 void ClearInput() { detail::ClearInput(); }
 
 void SetMenuRestHandler(std::function<void()> handler) {
-  detail::InstallIdleHook();
+  detail::InstallInputHooks();
   detail::MenuRestHandler() = std::move(handler);
 }
 
+// Handles what is queued and delivers the steps; at rest (nothing queued, no step left) the
+// caller goes on, so no end is due.
 int PumpUntilIdle() {
-  detail::InstallIdleHook();
+  detail::InstallInputHooks();
   for (;;) {
     MSG msg;
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
-    } else if (!detail::DeliverNextInput()) {
+    } else if (detail::InputStepsLeft()) {
+      // A loop that took the tick without the hooks lost it.
+      detail::TheDelivery().tickQueued = false;
+      detail::PostTick();
+    } else {
+      detail::StopEndTimer();
       return 0;
     }
   }

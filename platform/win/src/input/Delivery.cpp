@@ -172,6 +172,9 @@ void DeliverCharacter(const InputStep& step) {
 
 }  // namespace
 
+// The queue takes the next step whenever it finds itself empty: nothing to wake.
+void StepsAppended() {}
+
 bool DeliverNextInput() {
   std::deque<InputStep>& pending = PendingSteps();
   if (pending.empty()) return false;

@@ -15,6 +15,7 @@ std::deque<InputStep>& PendingSteps() {
 
 void AppendSteps(const std::vector<InputStep>& steps) {
   PendingSteps().insert(PendingSteps().end(), steps.begin(), steps.end());
+  StepsAppended();
 }
 
 bool InputStepsLeft() { return !PendingSteps().empty(); }
