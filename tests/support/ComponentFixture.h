@@ -46,11 +46,14 @@ class WindowSpy : public MessageSpy {
     fPrevious = reinterpret_cast<win::WNDPROC>(
         win::SetWindowLongPtrA(Wnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(fProc)));
   }
-  // Leaves the window's chain when it is still on top of it (a spy made for one step).
   ~WindowSpy() override {
+    StepOff();
+    vcl::FreeObjectInstance(fProc);
+  }
+  // Leaves the window's chain when it is still on top of it; its procedure stays callable.
+  void StepOff() {
     if (reinterpret_cast<win::WNDPROC>(win::GetWindowLongPtrA(fWnd, win::GWLP_WNDPROC)) == fProc)
       win::SetWindowLongPtrA(fWnd, win::GWLP_WNDPROC, reinterpret_cast<win::LONG_PTR>(fPrevious));
-    vcl::FreeObjectInstance(fProc);
   }
   WindowSpy(const WindowSpy&) = delete;
   WindowSpy& operator=(const WindowSpy&) = delete;
@@ -80,13 +83,20 @@ class ComponentTest : public ::testing::Test {
     for (int i = vcl::Application->ComponentCount() - 1; i >= 0; --i)
       if (i < vcl::Application->ComponentCount() && vcl::Is<vcl::TCustomForm>(vcl::Application->Components(i)))
         delete vcl::Application->Components(i);
+    // A spy on a window that outlives the forms (the application's) sits above the hooks made
+    // after it: stepping off, newest first, lets those hooks leave their chains as the package goes.
+    for (auto spy = fWindowSpies.rbegin(); spy != fWindowSpies.rend(); ++spy) (*spy)->StepOff();
     vcl::UnloadPackage(fPackage);
     vcl::LoadPackage("Vcl40");
   }
 
   // Spies live as long as the fixture, longer than the windows they watch.
   ControlSpy& SpyOn(vcl::TWinControl* Control) { return Keep(std::make_unique<ControlSpy>(Control)); }
-  WindowSpy& SpyOn(win::HWND Wnd) { return Keep(std::make_unique<WindowSpy>(Wnd)); }
+  WindowSpy& SpyOn(win::HWND Wnd) {
+    WindowSpy& spy = Keep(std::make_unique<WindowSpy>(Wnd));
+    fWindowSpies.push_back(&spy);
+    return spy;
+  }
 
   vcl::TForm* NewForm() {
     vcl::TForm* form = nullptr;
@@ -137,4 +147,5 @@ class ComponentTest : public ::testing::Test {
 
   win::HMODULE fPackage = nullptr;
   std::vector<std::unique_ptr<MessageSpy>> fSpies;
+  std::vector<WindowSpy*> fWindowSpies;
 };
