@@ -2,6 +2,7 @@
 // The fixture of the dispatch tests: menus built in code on shown forms, opened through the menu
 // manager with scripted input, with what the application's handlers saw recorded.
 #include <ComponentFixture.h>
+#include <MenuItems.h>
 #include <WhileOpen.h>
 
 #include <string>
@@ -65,11 +66,8 @@ class DispatchTest : public ComponentTest {
   // An item owned by the menu's form, as a designed menu's are; its clicks go to the log.
   TXEVMenuItem* Add(TXEVMenuItem* Parent, const vcl::String& Caption, vcl::TShortCut Key = 0) {
     TXEVMenu* menu = Parent->Menu() ? Parent->Menu() : Parent->GetXEVMenu();
-    auto* item = new TXEVMenuItem(menu->Owner());
-    item->SetCaption(Caption);
-    item->SetShortCut(Key);
+    TXEVMenuItem* item = AddItem(menu->Owner(), Parent, Caption, Key);
     item->OnClick = [this, Caption](vcl::TObject*) { fLog.push_back(Caption); };
-    Parent->Add(item);
     return item;
   }
 

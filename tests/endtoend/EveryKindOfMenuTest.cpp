@@ -5,6 +5,7 @@
 // (the size of its window and of its capture, and its entries' rectangles in the window) is
 // checked against one table, so the two back ends must lay the menus out alike.
 #include <ComponentFixture.h>
+#include <MenuItems.h>
 #include <WhileOpen.h>
 #include <vcl/ShortCuts.h>
 #include <win/Desktop.h>
@@ -115,11 +116,7 @@ class EveryKindOfMenuTest : public ComponentTest {
   }
 
   TXEVMenuItem* Add(TXEVMenuItem* Parent, const String& Caption, TShortCut Key = 0) {
-    auto* item = new TXEVMenuItem(form);
-    item->SetCaption(Caption);
-    item->SetShortCut(Key);
-    Parent->Add(item);
-    return item;
+    return AddItem(form, Parent, Caption, Key);
   }
 
   // Opens a menu with Open, looks at it once it is at rest and clicks entry Choose of Menu.

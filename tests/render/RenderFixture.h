@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "MenuItems.h"
 #include "SolidBitmap.h"
 
 namespace rendertest {
@@ -43,11 +44,7 @@ class RenderTest : public ::testing::Test {
   }
 
   TXEVMenuItem* Add(TXEVMenuItem* Parent, const String& Caption, TShortCut ShortCut = 0) {
-    auto* item = new TXEVMenuItem(fForm);
-    item->SetCaption(Caption);
-    item->SetShortCut(ShortCut);
-    Parent->Add(item);
-    return item;
+    return AddItem(fForm, Parent, Caption, ShortCut);
   }
   // A submenu of the popup: the parent item whose children are the entries.
   TXEVMenuItem* NewSubmenu(std::initializer_list<const char*> Captions) {
