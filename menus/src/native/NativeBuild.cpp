@@ -80,7 +80,7 @@ void TXEVMenuItem::WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace)
     return;
   }
 
-  const bool bitmapEntry = FAsBitmapItem->HasBitmap();
+  const bool bitmapEntry = IsBitmapEntry();
   const bool ownerDraw = bitmapEntry || newStyles;
   win::MENUITEMINFOA info{};
   info.cbSize = kEntryRecordSize;
