@@ -84,4 +84,5 @@ bool TXEVMenuItem::DefaultRebuild() const {
   return !state.Contains(vcl::csLoading) && !state.Contains(vcl::csDestroying);
 }
 
-bool TXEVMenuItem::IsRootItem() const { return !FParent && vcl::Is<vcl::TMenu>(Owner()); }
+// A menu's root knows its menu once the menu has finished making it.
+bool TXEVMenuItem::IsRootItem() const { return !FParent && (FMenu || vcl::Is<vcl::TMenu>(Owner())); }
