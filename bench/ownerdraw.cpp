@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,11 +368,42 @@ bool SamePictures(benchmark::State& state, OwnerDrawnPopup& f, MinimalPaint& min
   return false;
 }
 
+// Processor time, not wall time: the machine running the benchmarks may be shared.
+double Seconds(const std::function<void()>& work, int repeats) {
+  const std::clock_t start = std::clock();
+  for (int i = 0; i < repeats; ++i) work();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// The work's time over its baseline's, both timed in turns so that they see the same load: the
+// median of rounds of the one over the median of rounds of the other.
+double Ratio(const std::function<void()>& work, const std::function<void()>& baseline, int repeats) {
+  std::vector<double> a, b;
+  for (int round = 0; round < 15; ++round) {
+    a.push_back(Seconds(work, repeats));
+    b.push_back(Seconds(baseline, repeats));
+  }
+  const double base = Median(b);
+  return base > 0 ? Median(a) / base : 0;
+}
+
+void PaintAllFromScratch(OwnerDrawnPopup& f) {
+  BarBitmapOwner = nullptr;
+  f.PaintAll();
+}
+
 // The menu loop opens the popup, every entry is measured (the entries were re-flagged when the
-// loop began) and painted, and the loop cancels for want of input.
+// loop began) and painted, and the loop cancels for want of input. "to_full_paint" is its time
+// over the full paint's.
 void BM_FirstOpenOwnerDrawn(benchmark::State& state) {
   OwnerDrawnPopup f;
   for (auto _ : state) f.popup->Popup(100, 100);
+  state.counters["to_full_paint"] = Ratio([&] { f.popup->Popup(100, 100); }, [&] { PaintAllFromScratch(f); }, 10);
 }
 BENCHMARK(BM_FirstOpenOwnerDrawn)->Unit(benchmark::kMicrosecond);
 
@@ -380,25 +413,35 @@ void BM_MeasureOneEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureOneEntry)->Unit(benchmark::kMicrosecond);
 
+// The popup painted from scratch, its bar rendered again. "to_minimal" is its time over the
+// minimal paint's.
 void BM_FullPaintOwnerDrawn(benchmark::State& state) {
   OwnerDrawnPopup f;
+  MinimalPaint minimal(f);
+  if (!SamePictures(state, f, minimal, false)) return;
   for (auto _ : state) {
-    BarBitmapOwner = nullptr;
-    f.PaintAll();
+    PaintAllFromScratch(f);
     benchmark::ClobberMemory();
   }
+  state.counters["to_minimal"] = Ratio([&] { PaintAllFromScratch(f); }, [&] { minimal.PaintAll(); }, 10);
 }
 BENCHMARK(BM_FullPaintOwnerDrawn)->Unit(benchmark::kMicrosecond);
 
 // The mouse moves from entry 5 to entry 6: the first is painted plain, the second selected.
 void BM_HoverOwnerDrawn(benchmark::State& state) {
   OwnerDrawnPopup f;
-  f.PaintAll();
-  for (auto _ : state) {
+  MinimalPaint minimal(f);
+  if (!SamePictures(state, f, minimal, true)) return;
+  const auto hover = [&] {
     f.Draw(5, 0);
     f.Draw(6, win::ODS_SELECTED);
+  };
+  for (auto _ : state) {
+    hover();
     benchmark::ClobberMemory();
   }
+  state.counters["to_minimal"] = Ratio(
+      hover, [&] { minimal.PaintHover(); }, 200);
 }
 BENCHMARK(BM_HoverOwnerDrawn)->Unit(benchmark::kMicrosecond);
 
