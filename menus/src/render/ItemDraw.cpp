@@ -127,6 +127,48 @@ void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   }
 }
 
+// The item bitmap: compatible with the request's context, as large as the part of the entry
+// that the context shows, its origin moved to that part's top left, in a memory context of its
+// own with the item canvas on it; all of it is freed on every way out.
+class TItemBitmap {
+ public:
+  TItemBitmap(win::HDC Target, const vcl::TRect& Part)
+      : FBitmap(win::CreateCompatibleBitmap(Target, Part.Width(), Part.Height())),
+        FDC(win::CreateCompatibleDC(nullptr)) {
+    if (!FBitmap || !FDC) {
+      Free();
+      vcl::OutOfResources();
+    }
+    FOldBitmap = win::SelectObject(FDC, FBitmap);
+    win::SetViewportOrgEx(FDC, -Part.left, -Part.top, nullptr);
+    FCanvas.SetHandle(FDC);
+  }
+  ~TItemBitmap() {
+    // The canvas's tools leave the context before the context goes, and the bitmap after it.
+    FCanvas.SetHandle(nullptr);
+    Free();
+  }
+  TItemBitmap(const TItemBitmap&) = delete;
+  TItemBitmap& operator=(const TItemBitmap&) = delete;
+
+  vcl::TCanvas& Canvas() { return FCanvas; }
+  win::HDC DC() const { return FDC; }
+
+ private:
+  void Free() {
+    if (FDC) {
+      if (FOldBitmap) win::SelectObject(FDC, FOldBitmap);
+      win::DeleteDC(FDC);
+    }
+    if (FBitmap) win::DeleteObject(FBitmap);
+  }
+
+  win::HBITMAP FBitmap;
+  win::HDC FDC;
+  win::HGDIOBJ FOldBitmap = nullptr;
+  vcl::TCanvas FCanvas;
+};
+
 }  // namespace
 
 void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
@@ -154,15 +196,10 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   if (win::GetClipBox(request->hDC, &shown) == win::ERROR) shown = paint.R;
   vcl::TRect r;
   if (!win::IntersectRect(&r, &paint.R, &shown)) return;
-  vcl::TBitmap item;
-  const win::HBITMAP handle = win::CreateCompatibleBitmap(request->hDC, r.Width(), r.Height());
-  if (!handle) vcl::OutOfResources();
-  item.SetHandle(handle);
-  paint.Canvas = item.Canvas();
-  win::SetViewportOrgEx(paint.Canvas->Handle(), -r.left, -r.top, nullptr);
+  TItemBitmap item(request->hDC, r);
+  paint.Canvas = &item.Canvas();
   const auto copyToTarget = [&] {
-    win::BitBlt(request->hDC, r.left, r.top, r.Width(), r.Height(), paint.Canvas->Handle(), r.left, r.top,
-                win::SRCCOPY);
+    win::BitBlt(request->hDC, r.left, r.top, r.Width(), r.Height(), item.DC(), r.left, r.top, win::SRCCOPY);
   };
   // What was painted before an error still reaches the screen.
   try {
