@@ -75,10 +75,9 @@ void PaintSelectionFrame(const TItemPaint& Paint) {
 }
 
 // Keeps the item canvas's painting inside Area.
-void PaintOnly(vcl::TCanvas* Canvas, const vcl::TRect& Area) {
-  const win::HDC dc = Canvas->Handle();
-  win::SelectClipRgn(dc, nullptr);
-  win::IntersectClipRect(dc, Area.left, Area.top, Area.right, Area.bottom);
+void PaintOnly(win::HDC DC, const vcl::TRect& Area) {
+  win::SelectClipRgn(DC, nullptr);
+  win::IntersectClipRect(DC, Area.left, Area.top, Area.right, Area.bottom);
 }
 
 // The steps paint in order, each over what the one before left, and the bar's slice covers
@@ -104,7 +103,7 @@ void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   const std::optional<int> selectionLeft = SelectionFillLeft(Paint);
   vcl::TRect beforeSelection = open;
   if (selectionLeft) beforeSelection.right = std::min<int>(open.right, *selectionLeft);
-  PaintOnly(canvas, beforeSelection);
+  PaintOnly(Paint.DC, beforeSelection);
   // The submenu's own colour is laid from the window's origin on and covers the menu colour
   // there.
   const bool ownLook = Paint.Submenu->Enabled();
@@ -115,14 +114,14 @@ void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   // The points bound the text area, which on a menu bar is the whole entry.
   if (ownLook)
     PaintBackground(Paint, vcl::TPoint(Paint.T.left, Paint.R.top), vcl::TPoint(Paint.R.right, Paint.R.bottom));
-  PaintOnly(canvas, open);
+  PaintOnly(Paint.DC, open);
   FillHighlight(Paint, selectionLeft);
   if (Paint.Item->Divider()) PaintDivider(Paint);
   if (!Paint.Item->Divider() || Paint.HasImage) PaintContent(Paint);
   if (Paint.Selected && Paint.Menu->SelectType() != selNormal) PaintSelectionFrame(Paint);
   if (barError) std::rethrow_exception(barError);
   if (Paint.Bar && !barFirst) {
-    win::SelectClipRgn(canvas->Handle(), nullptr);
+    win::SelectClipRgn(Paint.DC, nullptr);
     PaintSideBar(Paint);
   }
 }
@@ -198,6 +197,7 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   if (!win::IntersectRect(&r, &paint.R, &shown)) return;
   TItemBitmap item(request->hDC, r);
   paint.Canvas = &item.Canvas();
+  paint.DC = item.DC();
   const auto copyToTarget = [&] {
     win::BitBlt(request->hDC, r.left, r.top, r.Width(), r.Height(), item.DC(), r.left, r.top, win::SRCCOPY);
   };
