@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 
 #include <vcl/Classes.h>
 #include <vcl/SysUtils.h>
@@ -12,44 +13,117 @@ namespace {
 // Owners of fewer components are searched by name directly; they hold no index.
 constexpr std::size_t kIndexedOwner = 32;
 
-// Components leave their owner mostly from the end (an owner frees the last first).
-void EraseFromEnd(std::vector<TComponent*>& List, const TComponent* Item) {
-  auto place = std::find(List.rbegin(), List.rend(), Item);
-  if (place != List.rend()) List.erase(std::next(place).base());
+// A hash of a name that components compare as SameText does (ASCII letters regardless of case).
+std::size_t NameHash(std::string_view Name) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (char c : Name) {
+    const auto u = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    h = (h ^ u) * 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
 
-// The owned components by name regardless of case (names compare as SameText does). Several
-// components under one name (a ValidateRename that lets them) are told apart by their order.
+void TComponent::TOwnedList::Insert(std::size_t Index, TComponent* Item) {
+  FItems.insert(begin() + static_cast<std::ptrdiff_t>(Index), Item);
+}
+
+bool TComponent::TOwnedList::Erase(const TComponent* Item) {
+  if (empty()) return false;
+  if (FItems.back() == Item) {
+    FItems.pop_back();
+  } else if (FItems[FFirst] == Item) {
+    FItems[FFirst++] = nullptr;
+  } else {
+    auto place = std::find(FItems.rbegin(), FItems.rend() - static_cast<std::ptrdiff_t>(FFirst), Item);
+    if (place == FItems.rend() - static_cast<std::ptrdiff_t>(FFirst)) return false;
+    FItems.erase(std::next(place).base());
+  }
+  if (empty()) {
+    clear();
+  } else if (FFirst > 16 && FFirst * 2 > FItems.size()) {
+    FItems.erase(FItems.begin(), begin());
+    FFirst = 0;
+  }
+  return true;
+}
+
+// The owned components by name regardless of case: an open-addressed table of (hash, component)
+// that a lookup probes without touching the components of other names. Several components under
+// one name (a ValidateRename that lets them) are told apart by their order in Components.
 class TComponent::TNameIndex {
  public:
-  explicit TNameIndex(const std::vector<TComponent*>& Components) {
+  explicit TNameIndex(const TOwnedList& Components) {
     for (TComponent* c : Components) Add(c);
   }
   void Add(TComponent* Component) {
-    if (!Component->Name().empty()) FByName.emplace(UpperCase(Component->Name()), Component);
+    if (Component->Name().empty()) return;
+    if ((FCount + 1) * 2 > FSlots.size()) Grow();
+    Place({NameHash(Component->Name()), Component});
+    ++FCount;
   }
   void Drop(TComponent* Component) {
     if (Component->Name().empty()) return;
-    auto [first, last] = FByName.equal_range(UpperCase(Component->Name()));
-    for (auto it = first; it != last; ++it)
-      if (it->second == Component) {
-        FByName.erase(it);
+    for (std::size_t i = Home(NameHash(Component->Name())); FSlots[i].component; i = Next(i))
+      if (FSlots[i].component == Component) {
+        Vacate(i);
+        --FCount;
         return;
       }
   }
-  TComponent* Find(const String& Name, const std::vector<TComponent*>& Components) const {
-    auto [first, last] = FByName.equal_range(UpperCase(Name));
-    if (first == last) return nullptr;
-    if (std::next(first) == last) return first->second;
+  TComponent* Find(const String& Name, const TOwnedList& Components) const {
+    const std::size_t hash = NameHash(Name);
+    TComponent* found = nullptr;
+    for (std::size_t i = Home(hash); FSlots[i].component; i = Next(i)) {
+      const TSlot& slot = FSlots[i];
+      if (slot.hash != hash || !SameText(slot.component->Name(), Name)) continue;
+      if (found) return FirstNamed(Name, Components);
+      found = slot.component;
+    }
+    return found;
+  }
+
+ private:
+  struct TSlot {
+    std::size_t hash = 0;
+    TComponent* component = nullptr;  // null for a free slot
+  };
+
+  std::size_t Home(std::size_t Hash) const { return Hash & (FSlots.size() - 1); }
+  std::size_t Next(std::size_t Index) const { return (Index + 1) & (FSlots.size() - 1); }
+  void Place(const TSlot& Slot) {
+    std::size_t i = Home(Slot.hash);
+    while (FSlots[i].component) i = Next(i);
+    FSlots[i] = Slot;
+  }
+  void Grow() {
+    std::vector<TSlot> old(std::max<std::size_t>(64, FSlots.size() * 2));
+    old.swap(FSlots);
+    for (const TSlot& slot : old)
+      if (slot.component) Place(slot);
+  }
+  // Frees slot Hole and moves back the later slots of its run that could sit there, so that every
+  // run stays unbroken from its entries' home slots (no markers of removed entries).
+  void Vacate(std::size_t Hole) {
+    for (std::size_t i = Next(Hole); FSlots[i].component; i = Next(i)) {
+      const std::size_t home = Home(FSlots[i].hash);
+      // The entry at i may move to Hole unless its home lies cyclically in (Hole, i].
+      const bool homeAfterHole = Hole <= i ? (Hole < home && home <= i) : (Hole < home || home <= i);
+      if (homeAfterHole) continue;
+      FSlots[Hole] = FSlots[i];
+      Hole = i;
+    }
+    FSlots[Hole] = TSlot{};
+  }
+  static TComponent* FirstNamed(const String& Name, const TOwnedList& Components) {
     for (TComponent* c : Components)
       if (SameText(c->Name(), Name)) return c;
     return nullptr;
   }
 
- private:
-  std::unordered_multimap<String, TComponent*> FByName;
+  std::vector<TSlot> FSlots;
+  std::size_t FCount = 0;
 };
 
 void TComponent::DescribeProperties(TPropertyListBuilder& B) {
@@ -97,8 +171,8 @@ void TComponent::SetComponentIndex(int Value) {
   Value = std::clamp(Value, 0, count - 1);
   int current = ComponentIndex();
   if (current == Value) return;
-  list.erase(list.begin() + current);
-  list.insert(list.begin() + Value, this);
+  list.Erase(this);
+  list.Insert(static_cast<std::size_t>(Value), this);
   FOwner->FListenersStale = true;
 }
 
@@ -160,8 +234,8 @@ void TComponent::Insert(TComponent* AComponent) {
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  EraseFromEnd(FComponents, AComponent);
-  if (AComponent->FListening) EraseFromEnd(FListeners, AComponent);
+  FComponents.Erase(AComponent);
+  if (AComponent->FListening) FListeners.Erase(AComponent);
   AComponent->FListening = false;
   if (FNames) FNames->Drop(AComponent);
   if (FComponents.empty()) FNames.reset();
@@ -182,7 +256,7 @@ void TComponent::Listen(TComponent* AComponent) {
   }
 }
 
-const std::vector<TComponent*>& TComponent::Listeners() {
+const TComponent::TOwnedList& TComponent::Listeners() {
   if (!FListenersStale) return FListeners;
   FListeners.clear();
   for (TComponent* c : FComponents) {
@@ -197,12 +271,15 @@ void TComponent::NotifyOnlyOfWatched(TClass DeclaringClass) {
   if (ClassType() != DeclaringClass) return;
   FNotifiedOnlyOfWatched = true;
   if (FOwner && FListening && !HearsRemovals()) {
-    EraseFromEnd(FOwner->FListeners, this);
+    FOwner->FListeners.Erase(this);
     FListening = false;
   }
 }
 
 void TComponent::DestroyComponents() {
+  // The components go one by one; keeping their names findable on the way is not worth it (a
+  // search during it rebuilds the index from those still there).
+  FNames.reset();
   while (!FComponents.empty()) {
     TComponent* instance = FComponents.back();
     // A component that others outside this owner watch tells them through the owner's chain too.
@@ -223,7 +300,7 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent* told = FListeners[--i];
     if (Operation == opInsert && !told->HearsInsertions()) continue;
     told->Notification(AComponent, Operation);
-    const std::vector<TComponent*>& listeners = Listeners();
+    const TOwnedList& listeners = Listeners();
     if (i < listeners.size() && listeners[i] == told) continue;
     auto place = std::find(listeners.begin(), listeners.end(), told);
     i = place != listeners.end() ? std::size_t(place - listeners.begin()) : std::min(i, listeners.size());
@@ -310,18 +387,18 @@ void TComponent::SetParentComponent(TComponent*) {}
 void TComponent::SetChildOrder(TComponent* Child, int Order) {
   if (!Child || Child->FOwner != this || Child->HasParent()) return;
   auto& list = FComponents;
-  list.erase(std::find(list.begin(), list.end(), Child));
-  auto at = list.end();
+  list.Erase(Child);
+  std::size_t at = list.size();
   int seen = 0;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if ((*it)->HasParent()) continue;
-    at = std::next(it);  // after the last one, for an order past the end
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->HasParent()) continue;
+    at = i + 1;  // after the last one, for an order past the end
     if (seen++ == std::max(Order, 0)) {
-      at = it;
+      at = i;
       break;
     }
   }
-  list.insert(at, Child);
+  list.Insert(at, Child);
   FListenersStale = true;
 }
 
