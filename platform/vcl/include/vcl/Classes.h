@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <vcl/Closure.h>
+#include <vcl/Lists.h>
 #include <vcl/Object.h>
 #include <vcl/Sets.h>
 #include <vcl/System.h>
@@ -65,7 +66,7 @@ class TComponent : public TPersistent {
   TComponent& operator=(const TComponent&) = delete;
 
   TComponent* Owner() const { return FOwner; }
-  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  int ComponentCount() const { return FComponents.Count(); }
   // Raises EListError for an index outside 0 .. ComponentCount - 1.
   TComponent* Components(int Index) const;
   // Position in the owner's Components; -1 without an owner.
@@ -134,33 +135,6 @@ class TComponent : public TPersistent {
 
  private:
   class TNameIndex;
-  // The owned components in order. Taking out the first or the last one costs the same whatever
-  // the count: a form frees its components last first, code that empties an owner by deleting
-  // Components(0) goes first first. The space the front leaves is reclaimed once it is half the
-  // list.
-  class TOwnedList {
-   public:
-    using const_iterator = std::vector<TComponent*>::const_iterator;
-    std::size_t size() const { return FItems.size() - FFirst; }
-    bool empty() const { return FItems.size() == FFirst; }
-    TComponent* operator[](std::size_t Index) const { return FItems[FFirst + Index]; }
-    TComponent* back() const { return FItems.back(); }
-    const_iterator begin() const { return FItems.begin() + static_cast<std::ptrdiff_t>(FFirst); }
-    const_iterator end() const { return FItems.end(); }
-    void push_back(TComponent* Item) { FItems.push_back(Item); }
-    void clear() {
-      FItems.clear();
-      FFirst = 0;
-    }
-    void Insert(std::size_t Index, TComponent* Item);
-    // Takes Item out, looking at the ends first; false when it is not in the list.
-    bool Erase(const TComponent* Item);
-
-   private:
-    std::vector<TComponent*> FItems;
-    std::size_t FFirst = 0;
-  };
-
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
   void RemoveNotification(TComponent* AComponent);
@@ -171,18 +145,18 @@ class TComponent : public TPersistent {
   bool HearsRemovals() const;
   // Keeps FListeners in step with AComponent, which may have come to hear notifications.
   void Listen(TComponent* AComponent);
-  const TOwnedList& Listeners();
+  const TList<TComponent>& Listeners();
 
   TComponent* FOwner = nullptr;
   String FName;
   Longint FTag = 0;
   Longint FDesignInfo = 0;
   TComponentState FComponentState;
-  TOwnedList FComponents;
+  TList<TComponent> FComponents;
   std::vector<TComponent*> FFreeNotifies;
   // The components that Notification is passed on to, in the order of Components: all but those
   // that would do nothing with it (see HearsRemovals). Rebuilt from Components when stale.
-  TOwnedList FListeners;
+  TList<TComponent> FListeners;
   bool FListenersStale = false;
   bool FListening = false;  // this component is in its owner's FListeners
   bool FNotifiedOnlyOfWatched = false;

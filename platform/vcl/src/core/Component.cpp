@@ -23,38 +23,24 @@ std::size_t NameHash(std::string_view Name) {
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
+// Takes Item out of List, searching from both ends at once, the last first: an owner frees its
+// components last first, and code that empties one deletes its first (or the one after a
+// component it keeps) again and again.
+void EraseNearEnd(TList<TComponent>& List, const TComponent* Item) {
+  for (int front = 0, back = List.Count(); front < back; ++front) {
+    if (List.Items(--back) == Item) return List.Delete(back);
+    if (front < back && List.Items(front) == Item) return List.Delete(front);
+  }
+}
+
 }  // namespace
-
-void TComponent::TOwnedList::Insert(std::size_t Index, TComponent* Item) {
-  FItems.insert(begin() + static_cast<std::ptrdiff_t>(Index), Item);
-}
-
-bool TComponent::TOwnedList::Erase(const TComponent* Item) {
-  if (empty()) return false;
-  if (FItems.back() == Item) {
-    FItems.pop_back();
-  } else if (FItems[FFirst] == Item) {
-    FItems[FFirst++] = nullptr;
-  } else {
-    auto place = std::find(FItems.rbegin(), FItems.rend() - static_cast<std::ptrdiff_t>(FFirst), Item);
-    if (place == FItems.rend() - static_cast<std::ptrdiff_t>(FFirst)) return false;
-    FItems.erase(std::next(place).base());
-  }
-  if (empty()) {
-    clear();
-  } else if (FFirst > 16 && FFirst * 2 > FItems.size()) {
-    FItems.erase(FItems.begin(), begin());
-    FFirst = 0;
-  }
-  return true;
-}
 
 // The owned components by name regardless of case: an open-addressed table of (hash, component)
 // that a lookup probes without touching the components of other names. Several components under
 // one name (a ValidateRename that lets them) are told apart by their order in Components.
 class TComponent::TNameIndex {
  public:
-  explicit TNameIndex(const TOwnedList& Components) {
+  explicit TNameIndex(const TList<TComponent>& Components) {
     for (TComponent* c : Components) Add(c);
   }
   void Add(TComponent* Component) {
@@ -72,7 +58,7 @@ class TComponent::TNameIndex {
         return;
       }
   }
-  TComponent* Find(const String& Name, const TOwnedList& Components) const {
+  TComponent* Find(const String& Name, const TList<TComponent>& Components) const {
     const std::size_t hash = NameHash(Name);
     TComponent* found = nullptr;
     for (std::size_t i = Home(hash); FSlots[i].component; i = Next(i)) {
@@ -116,7 +102,7 @@ class TComponent::TNameIndex {
     }
     FSlots[Hole] = TSlot{};
   }
-  static TComponent* FirstNamed(const String& Name, const TOwnedList& Components) {
+  static TComponent* FirstNamed(const String& Name, const TList<TComponent>& Components) {
     for (TComponent* c : Components)
       if (SameText(c->Name(), Name)) return c;
     return nullptr;
@@ -155,24 +141,17 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) throw EListError(Format("List index out of bounds (%d)", Index));
-  return FComponents[static_cast<std::size_t>(Index)];
+  return FComponents.Items(Index);
 }
 
-int TComponent::ComponentIndex() const {
-  if (!FOwner) return -1;
-  auto& list = FOwner->FComponents;
-  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
-}
+int TComponent::ComponentIndex() const { return FOwner ? FOwner->FComponents.IndexOf(this) : -1; }
 
 void TComponent::SetComponentIndex(int Value) {
   if (!FOwner) return;
-  auto& list = FOwner->FComponents;
-  int count = static_cast<int>(list.size());
-  Value = std::clamp(Value, 0, count - 1);
-  int current = ComponentIndex();
+  Value = std::clamp(Value, 0, FOwner->ComponentCount() - 1);
+  const int current = ComponentIndex();
   if (current == Value) return;
-  list.Erase(this);
-  list.Insert(static_cast<std::size_t>(Value), this);
+  FOwner->FComponents.Move(current, Value);
   FOwner->FListenersStale = true;
 }
 
@@ -199,7 +178,8 @@ void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, c
 
 TComponent* TComponent::FindComponent(const String& Name) const {
   if (Name.empty()) return nullptr;
-  if (!FNames && FComponents.size() >= kIndexedOwner) FNames = std::make_unique<TNameIndex>(FComponents);
+  if (!FNames && static_cast<std::size_t>(FComponents.Count()) >= kIndexedOwner)
+    FNames = std::make_unique<TNameIndex>(FComponents);
   if (FNames) return FNames->Find(Name, FComponents);
   for (TComponent* c : FComponents)
     if (SameText(c->FName, Name)) return c;
@@ -225,43 +205,43 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::Insert(TComponent* AComponent) {
-  FComponents.push_back(AComponent);
+  FComponents.Add(AComponent);
   AComponent->FOwner = this;
   if (FNames) FNames->Add(AComponent);
   Listen(AComponent);
   // An owner passes what it hears on to its components.
-  if (FComponents.size() == 1 && FOwner) FOwner->Listen(this);
+  if (FComponents.Count() == 1 && FOwner) FOwner->Listen(this);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  FComponents.Erase(AComponent);
-  if (AComponent->FListening) FListeners.Erase(AComponent);
+  EraseNearEnd(FComponents, AComponent);
+  if (AComponent->FListening) EraseNearEnd(FListeners, AComponent);
   AComponent->FListening = false;
   if (FNames) FNames->Drop(AComponent);
-  if (FComponents.empty()) FNames.reset();
+  if (FComponents.Count() == 0) FNames.reset();
   AComponent->FOwner = nullptr;
 }
 
-bool TComponent::HearsInsertions() const { return !FNotifiedOnlyOfWatched || !FComponents.empty(); }
+bool TComponent::HearsInsertions() const { return !FNotifiedOnlyOfWatched || FComponents.Count() > 0; }
 
 bool TComponent::HearsRemovals() const { return HearsInsertions() || FWatchesSibling || !FFreeNotifies.empty(); }
 
 void TComponent::Listen(TComponent* AComponent) {
   if (AComponent->FListening || !AComponent->HearsRemovals()) return;
-  if (!FListenersStale && FComponents.back() == AComponent) {
-    FListeners.push_back(AComponent);
+  if (!FListenersStale && FComponents.Last() == AComponent) {
+    FListeners.Add(AComponent);
     AComponent->FListening = true;
   } else {
     FListenersStale = true;
   }
 }
 
-const TComponent::TOwnedList& TComponent::Listeners() {
+const TList<TComponent>& TComponent::Listeners() {
   if (!FListenersStale) return FListeners;
-  FListeners.clear();
+  FListeners.Clear();
   for (TComponent* c : FComponents) {
     c->FListening = c->HearsRemovals();
-    if (c->FListening) FListeners.push_back(c);
+    if (c->FListening) FListeners.Add(c);
   }
   FListenersStale = false;
   return FListeners;
@@ -271,7 +251,7 @@ void TComponent::NotifyOnlyOfWatched(TClass DeclaringClass) {
   if (ClassType() != DeclaringClass) return;
   FNotifiedOnlyOfWatched = true;
   if (FOwner && FListening && !HearsRemovals()) {
-    FOwner->FListeners.Erase(this);
+    EraseNearEnd(FOwner->FListeners, this);
     FListening = false;
   }
 }
@@ -280,8 +260,8 @@ void TComponent::DestroyComponents() {
   // The components go one by one; keeping their names findable on the way is not worth it (a
   // search during it rebuilds the index from those still there).
   FNames.reset();
-  while (!FComponents.empty()) {
-    TComponent* instance = FComponents.back();
+  while (FComponents.Count() > 0) {
+    TComponent* instance = FComponents.Last();
     // A component that others outside this owner watch tells them through the owner's chain too.
     if (instance->FComponentState.Contains(csFreeNotification))
       RemoveComponent(instance);
@@ -296,14 +276,14 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   // Last to first, as the class library walks, passing by the components that would do nothing
   // with it. One that hears the news may free others of this owner; the walk goes on below the
   // one it just told, wherever that one now stands.
-  for (std::size_t i = Listeners().size(); i > 0;) {
-    TComponent* told = FListeners[--i];
+  for (int i = Listeners().Count(); i > 0;) {
+    TComponent* told = FListeners.Items(--i);
     if (Operation == opInsert && !told->HearsInsertions()) continue;
     told->Notification(AComponent, Operation);
-    const TOwnedList& listeners = Listeners();
-    if (i < listeners.size() && listeners[i] == told) continue;
-    auto place = std::find(listeners.begin(), listeners.end(), told);
-    i = place != listeners.end() ? std::size_t(place - listeners.begin()) : std::min(i, listeners.size());
+    const TList<TComponent>& listeners = Listeners();
+    if (i < listeners.Count() && listeners.Items(i) == told) continue;
+    const int place = listeners.IndexOf(told);
+    i = place != -1 ? place : std::min(i, listeners.Count());
   }
 }
 
@@ -387,11 +367,11 @@ void TComponent::SetParentComponent(TComponent*) {}
 void TComponent::SetChildOrder(TComponent* Child, int Order) {
   if (!Child || Child->FOwner != this || Child->HasParent()) return;
   auto& list = FComponents;
-  list.Erase(Child);
-  std::size_t at = list.size();
+  EraseNearEnd(list, Child);
+  int at = list.Count();
   int seen = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i]->HasParent()) continue;
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list.Items(i)->HasParent()) continue;
     at = i + 1;  // after the last one, for an order past the end
     if (seen++ == std::max(Order, 0)) {
       at = i;
