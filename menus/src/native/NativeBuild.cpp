@@ -45,9 +45,13 @@ void TXEVMenuItem::PopulateMenu() {
 
 // Entries of a menu bar show no shortcut, and neither do entries that open a submenu.
 vcl::String TXEVMenuItem::EntryText() const {
-  const bool barEntry = FParent && !FParent->FParent && vcl::Is<TXEVMainMenu>(FParent->Owner());
-  if (Count() > 0 || FShortCut == 0 || barEntry) return FCaption;
-  return FCaption + '\t' + vcl::ShortCutToText(FShortCut);
+  if (Count() > 0 || FShortCut == 0) return FCaption;
+  if (FParent && !FParent->FParent && vcl::Is<TXEVMainMenu>(FParent->Owner())) return FCaption;
+  const vcl::String shortCut = vcl::ShortCutToText(FShortCut);
+  vcl::String text;
+  text.reserve(FCaption.size() + 1 + shortCut.size());
+  text.append(FCaption).append(1, '\t').append(shortCut);
+  return text;
 }
 
 void TXEVMenuItem::AppendTo(win::HMENU Menu) {
@@ -80,7 +84,7 @@ void TXEVMenuItem::WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace)
     return;
   }
 
-  const bool bitmapEntry = FAsBitmapItem->HasBitmap();
+  const bool bitmapEntry = IsBitmapEntry();
   const bool ownerDraw = bitmapEntry || newStyles;
   win::MENUITEMINFOA info{};
   info.cbSize = kEntryRecordSize;
