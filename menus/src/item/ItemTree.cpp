@@ -90,7 +90,7 @@ void TXEVMenuItem::Delete(int Index) {
 }
 
 void TXEVMenuItem::Remove(TXEVMenuItem* Item) {
-  // From the end: a form frees its items the last first.
+  // From both ends (a form frees its items the last first, emptying code often the first first).
   const int index = ChildIndex(Item);
   if (index == -1) RaiseMenuError(SMenuNotFound);
   Delete(index);

@@ -115,10 +115,13 @@ int TXEVMenuItem::EntryPosition(int Index) const {
   return position;
 }
 
-// Searched from the end: a list is most often filled there.
+// Searched from both ends at once, the last first: a list is most often filled and emptied at
+// its end, and emptied at its front by code that deletes the first item again and again.
 int TXEVMenuItem::ChildIndex(const vcl::TObject* Child) const {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (static_cast<const vcl::TObject*>(Items(i)) == Child) return i;
+  for (int front = 0, back = Count(); front < back; ++front) {
+    if (static_cast<const vcl::TObject*>(Items(--back)) == Child) return back;
+    if (front < back && static_cast<const vcl::TObject*>(Items(front)) == Child) return front;
+  }
   return -1;
 }
 
