@@ -73,8 +73,9 @@ set(wine_differences
   "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
   "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
   "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
-  # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
-  # entries that share a mnemonic.
+  # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only),
+  # which the package gives for owner-drawn entries that share a mnemonic (WinMenu.h,
+  # TrackPopupMenu).
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
   # SetCursorPos makes the system queue a mouse move of its own (as Windows does for a real
   # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
@@ -83,10 +84,10 @@ set(wine_differences
   # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
   # the 60 s timeout on two cores at -j2; not analysed where the time goes.
   "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
-  # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
-  # the actions' update on opening a menu through the bar.
+  # Wine makes a popup as wide as its widest entry whatever the screen, and keeps the size in
+  # 16 bits: a million-character caption gets a window that is neither the screen's width nor
+  # at its left edge (WinMenu.h, TrackPopupMenu).
   "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
-  "dispatch\\.DispatchTest\\.OpeningMenusUpdatesTheActionsOfTheirEntries"
   # win_window and win_menu, each with its reason. Where the platform differs from Windows on
   # purpose, or Wine does, the platform/win header where the call is declared says so.
   # Our platform refuses a null window procedure, which Windows and Wine take (WinUser.h).
@@ -150,14 +151,17 @@ set(wine_differences
   # Wine opens a hovered submenu after the menu show delay; our menus open it at once.
   "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
   # Left on the first bar entry and Right on the last move to the window's system menu in
-  # Windows' and Wine's bar; our bar wraps from entry to entry and leaves the system menu out.
+  # Windows' and Wine's bar; ours wraps from entry to entry and leaves the system menu out
+  # (WinMenu.h, SetMenu).
   "win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
-  # Not worked out yet: Alt+Space, End, Enter hangs under Wine.
+  # Wine's window menu ends with "About Wine", not Close: End highlights it and Enter opens
+  # Wine's about box, which waits for input until the test's timeout.
   "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"
   # Wine's system menu holds two entries more than Windows' seven (WinMenu.h).
   "win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
-  # The win32 test desktop opens the task-bar menu with TrackPopupMenu, which does not flag
-  # it as the system menu in WM_INITMENUPOPUP (a shell's task bar asks the window itself).
+  # The win32 test desktop opens the task-bar menu as a shell does, with WM_POPUPSYSTEMMENU;
+  # Wine's default handling tracks the system menu without flagging it as the system menu in
+  # WM_INITMENUPOPUP (checked with a small program; Alt+Space and the caption icon flag it).
   "win_menu\\.SystemMenu\\.TheTaskbarButtonOpensItAboveTheScreensBottom"
   # Wine reads a null accelerator array or message, and faults (WinMenu.h).
   "win_menu\\.Accelerators\\.NullArraysAndMessagesAreRefused"

@@ -233,6 +233,9 @@ BOOL WINAPI SetMenuDefaultItem(HMENU menu, UINT item, UINT byPos);
 UINT WINAPI GetMenuDefaultItem(HMENU menu, UINT byPos, UINT flags);
 
 // Windows and menus.
+// In a bar tracked by keyboard, Left on the first entry and Right on the last wrap to the
+// other end. Windows and Wine take the window's system menu into that cycle; this platform
+// does not yet.
 BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
 HMENU WINAPI GetMenu(HWND hwnd);
 // DrawMenuBar is declared with the window calls in WinUser.h.
@@ -259,8 +262,11 @@ BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
 // not fit is shifted inside the screen, not flipped around its point; an MNC_SELECT answer
 // is not carried out; among text entries sharing a mnemonic it chooses the first at once,
 // where Windows highlights each in turn; it leaves MF_HILITE on the last highlighted entry
-// once the menu has closed. Both open a hovered submenu after the menu show delay; this
-// platform opens it at once.
+// once the menu has closed; it makes a popup as wide as its widest entry whatever the
+// screen's width (moved to the screen's left edge) and keeps the size in 16 bits (an entry
+// measured 1,000,000 wide gets a window 16,978 wide, 70,000 one 4,482 wide), where this
+// platform keeps the window inside the screen. Both open a hovered submenu after the menu
+// show delay; this platform opens it at once.
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT rect);
 BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
 // Closes the menu the thread is tracking, as cancelled.
