@@ -107,8 +107,8 @@ set(wine_differences
   "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
   # Wine's GetWindowTextA answers for a null window (WinUser.h).
   "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
-  # Faults under Wine (a null read in the test's process); not worked out yet.
-  "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
+  # Wine's AdjustWindowRectEx reads through a null rectangle and faults (WinUser.h).
+  "win_window\\.LifecycleTest\\.AdjustingANullRectangleFails"
   # A golden capture of the headless desktop's fonts and frames.
   "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
   "win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"

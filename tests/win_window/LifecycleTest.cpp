@@ -270,6 +270,9 @@ TEST_F(LifecycleTest, AnAdjustedWindowRectangleGivesTheClientAreaAskedFor) {
     EXPECT_EQ(client.bottom, 100) << c.name;
     DestroyWindow(hwnd);
   }
+}
+
+TEST_F(LifecycleTest, AdjustingANullRectangleFails) {
   EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_OVERLAPPEDWINDOW, FALSE, 0));
 }
 
