@@ -66,12 +66,9 @@ set(wine_differences
   "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
   "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
   "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
-  # Wine's window menu is not the standard seven entries of Windows (it holds more), so the
-  # package's owner-drawn copy and its counts differ; not analysed further.
-  "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
-  "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
-  "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
-  "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
+  # Wine's keyboard move (SC_MOVE chosen from the system menu) reads the arrow keys and Enter
+  # the test desktop posts, and ends, but leaves the window where it was.
+  "popup\\.SystemMenuTest\\.TheMoveEntryStartsTheWindowsKeyboardMove"
   # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
   # entries that share a mnemonic.
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
