@@ -1,8 +1,13 @@
 // Dispatching WM_DRAWITEM and WM_COMMAND through the menu's hook to the last item of popup
 // menus of 50, 500 and 5,000 items (submenus of 50 entries each), beside the same item's
-// painting and click called directly: the difference is finding the item.
+// painting and click called directly: the difference is finding the item. Then finding an
+// item in flat menus of 8 to 1,024 entries, where a search and the lookup index meet: with the
+// trees unchanged (the index answers), right after a tree changed (beside the change alone),
+// and opening the popup (every entry found for measuring and painting).
 #include <XEVMenu.h>
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "LargeMenu.h"
 
@@ -65,5 +70,70 @@ void BM_ClickOneItem(benchmark::State& state) {
   benchmark::DoNotOptimize(f.menu.clicks);
 }
 BENCHMARK(BM_ClickOneItem)->Arg(50);
+
+// A popup menu of Items entries on one level, each with a shortcut; Spare joins and leaves the
+// popup to change the item trees.
+struct FlatMenu {
+  LoadedPackage package;
+  TForm* form = new TForm(nullptr);
+  TXEVPopupMenu* popup = new TXEVPopupMenu(form);
+  TXEVMenuItem* last = nullptr;
+  TXEVMenuItem* spare = new TXEVMenuItem(form);
+
+  explicit FlatMenu(int Items) {
+    for (int i = 0; i < Items; ++i) {
+      last = new TXEVMenuItem(form);
+      last->SetCaption("Entry &" + std::to_string(i));
+      last->SetShortCut(ShortCut('A' + i % 26, TShiftState{ssCtrl}));
+      popup->Items()->Add(last);
+    }
+    popup->Items()->GetHandle();
+  }
+  ~FlatMenu() { delete form; }
+
+  void ChangeTrees() {
+    popup->Items()->Add(spare);
+    popup->Items()->Remove(spare);
+  }
+};
+
+void FlatSizes(benchmark::internal::Benchmark* b) {
+  for (int items : {8, 16, 32, 64, 128, 256, 1024}) b->Arg(items);
+}
+
+void BM_FindUnchanged(benchmark::State& state) {
+  FlatMenu f(static_cast<int>(state.range(0)));
+  const win::UINT_PTR command = f.last->Command();
+  for (auto _ : state) benchmark::DoNotOptimize(f.popup->FindItem(command, fkCommand));
+}
+BENCHMARK(BM_FindUnchanged)->Apply(FlatSizes);
+
+// Baseline of the next: the change alone.
+void BM_ChangeTrees(benchmark::State& state) {
+  FlatMenu f(static_cast<int>(state.range(0)));
+  for (auto _ : state) f.ChangeTrees();
+}
+BENCHMARK(BM_ChangeTrees)->Apply(FlatSizes);
+
+void BM_ChangeTreesThenFind(benchmark::State& state) {
+  FlatMenu f(static_cast<int>(state.range(0)));
+  const win::UINT_PTR command = f.last->Command();
+  for (auto _ : state) {
+    f.ChangeTrees();
+    benchmark::DoNotOptimize(f.popup->FindItem(command, fkCommand));
+  }
+}
+BENCHMARK(BM_ChangeTreesThenFind)->Apply(FlatSizes);
+
+// The menu loop re-flags and measures every entry and paints them, then cancels for want of
+// input; a tree change first makes the loop find its items afresh.
+void BM_ChangeTreesThenOpenPopup(benchmark::State& state) {
+  FlatMenu f(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    f.ChangeTrees();
+    f.popup->Popup(10, 10);
+  }
+}
+BENCHMARK(BM_ChangeTreesThenOpenPopup)->Apply(FlatSizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

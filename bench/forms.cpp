@@ -76,6 +76,22 @@ void Free(benchmark::State& state, bool Grouped) {
   }
 }
 
+// Code that empties a form by deleting its first component until none is left (the popup menu
+// stays first, its items go first first); beside it, freeing the form (last first) in BM_FreeFlat.
+void BM_DeleteFlatFirstFirst(benchmark::State& state) {
+  Package package;
+  const std::string text = FormText(static_cast<int>(state.range(0)), false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TForm* form = ReadForm(text);
+    state.ResumeTiming();
+    while (form->ComponentCount() > 1) delete form->Components(1);
+    state.PauseTiming();
+    delete form;
+    state.ResumeTiming();
+  }
+}
+
 void BM_ReadFlat(benchmark::State& state) { Read(state, false); }
 void BM_ReadGrouped(benchmark::State& state) { Read(state, true); }
 void BM_FreeFlat(benchmark::State& state) { Free(state, false); }
@@ -99,4 +115,5 @@ BENCHMARK(BM_ReadFlat)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMill
 BENCHMARK(BM_ReadGrouped)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeFlat)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeGrouped)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteFlatFirstFirst)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSameText)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);

@@ -67,15 +67,19 @@ class TXEVMenuItem : public vcl::TMenuItem {
   void SetHint(const vcl::String& Value) { FHint = Value; }
   TXEVSystemItem SystemItem() const { return FSystemItem; }
   void SetSystemItem(TXEVSystemItem Value);
-  TXEVBitmapItem* AsBitmapItem() const { return FAsBitmapItem.get(); }
-  // Copies Value into the owned instance, which is never replaced.
+  // The item's own settings objects are made when first asked for (most items never show a
+  // bitmap nor form a submenu), with their defaults; once made, they are never replaced.
+  TXEVBitmapItem* AsBitmapItem() const;
+  // Copies Value into the owned instance.
   void SetAsBitmapItem(TXEVBitmapItem* Value);
+  // Whether the entry is drawn as its bitmap; asks without making the settings.
+  bool IsBitmapEntry() const { return FAsBitmapItem && FAsBitmapItem->HasBitmap(); }
   // The settings of the submenu formed by the children. A popup menu points its root item at
   // settings of its own and restores the item's instance (OwnSubMenuDetails) before the item
-  // goes; no other code re-points it.
-  TXEVSubMenu* SubMenuDetails() const { return FSubMenuDetails; }
+  // goes; no other code re-points it. Null points back at the item's own instance.
+  TXEVSubMenu* SubMenuDetails() const { return FSubMenuDetails ? FSubMenuDetails : OwnSubMenuDetails(); }
   void SetSubMenuDetails(TXEVSubMenu* Value) { FSubMenuDetails = Value; }
-  TXEVSubMenu* OwnSubMenuDetails() const { return FOwnSubMenuDetails.get(); }
+  TXEVSubMenu* OwnSubMenuDetails() const;
   vcl::TNotifyEvent OnClick;
   // Fired with the menu component as Sender when the entry is highlighted.
   vcl::TNotifyEvent OnSelect;
@@ -287,8 +291,10 @@ class TXEVMenuItem : public vcl::TMenuItem {
   vcl::THelpContext FHelpContext = 0;
   vcl::String FHint;
   TXEVSystemItem FSystemItem = sicNone;
-  std::unique_ptr<TXEVBitmapItem> FAsBitmapItem;
-  std::unique_ptr<TXEVSubMenu> FOwnSubMenuDetails;
+  // Made on first use (see AsBitmapItem).
+  mutable std::unique_ptr<TXEVBitmapItem> FAsBitmapItem;
+  mutable std::unique_ptr<TXEVSubMenu> FOwnSubMenuDetails;
+  // Null while the item shows its own settings.
   TXEVSubMenu* FSubMenuDetails = nullptr;
 
   TXEVMenuItem* FParent = nullptr;

@@ -391,6 +391,48 @@ TEST(ComponentNames, LookupFollowsRenamesInsertionsAndRemovals) {
   }
 }
 
+// Components leave a large owner from the front, from the end and from the middle, with
+// newcomers and moves in between: the order and every name lookup stay those of a plain list.
+TEST(ComponentNames, AnOwnerKeepsOrderAndNamesWhateverOrderItsComponentsLeaveIn) {
+  constexpr int kCount = 300;
+  struct Order {
+    const char* Name;
+    std::function<int(int Left, int Step)> Next;  // the position that leaves next
+  } orders[] = {
+      {"first first", [](int, int) { return 0; }},
+      {"last first", [](int Left, int) { return Left - 1; }},
+      {"middle", [](int Left, int) { return Left / 2; }},
+      {"scattered", [](int Left, int Step) { return (Step * 7919) % Left; }},
+  };
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.Name);
+    std::unique_ptr<TComponent> form(new TComponent(nullptr));
+    std::vector<TComponent*> expected;
+    for (int i = 0; i < kCount; ++i) {
+      expected.push_back(new TComponent(form.get()));
+      expected.back()->SetName(Format("Part%d", i));
+    }
+    std::vector<String> gone;
+    for (int step = 0; !expected.empty(); ++step) {
+      const auto at = static_cast<std::size_t>(order.Next(static_cast<int>(expected.size()), step));
+      gone.push_back(expected[at]->Name());
+      delete expected[at];
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+      if (step % 25 == 24 && !expected.empty()) {  // a newcomer, moved to the front
+        expected.insert(expected.begin(), new TComponent(form.get()));
+        expected.front()->SetName(Format("New%d", step));
+        expected.front()->SetComponentIndex(0);
+      }
+      ASSERT_EQ(form->ComponentCount(), static_cast<int>(expected.size()));
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(form->Components(static_cast<int>(i)), expected[i]) << i;
+        ASSERT_EQ(form->FindComponent(UpperCase(expected[i]->Name())), expected[i]) << expected[i]->Name();
+      }
+      ASSERT_EQ(form->FindComponent(gone.back()), nullptr);
+    }
+  }
+}
+
 TEST(ComponentState, DesigningReachesOwnedComponentsAndNewcomers) {
   std::unique_ptr<TComponent> form(new TComponent(nullptr));
   auto* a = new TComponent(form.get());

@@ -1,6 +1,9 @@
 // TList, TBits, TComponentList and TStringList.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <vcl/Bits.h>
 #include <vcl/ComponentList.h>
 #include <vcl/Lists.h>
@@ -34,6 +37,56 @@ TEST(List, IndexErrorsNameTheIndex) {
   EXPECT_THROW(list.Delete(2), EListError);
   list.Clear();
   EXPECT_THROW(list.Last(), EListError);
+}
+
+// Edits at the front, the end and anywhere between, in the proportions that leave a gap at the
+// front, reuse it and give it back: the list reads as a plain vector given the same edits.
+TEST(List, EditsAnywhereReadAsAPlainVector) {
+  std::vector<int> values(64);
+  TList<int> list;
+  std::vector<int*> expected;
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned Bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % Bound;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const int count = static_cast<int>(expected.size());
+    const unsigned what = next(step % 1000 < 500 ? 8 : 5);  // growing, then mostly shrinking
+    const int at = count > 0 ? static_cast<int>(next(static_cast<unsigned>(count))) : 0;
+    int* value = &values[next(64)];
+    if (count == 0 || what >= 5) {
+      list.Add(value);
+      expected.push_back(value);
+    } else if (what == 0) {
+      list.Delete(0);
+      expected.erase(expected.begin());
+    } else if (what == 1) {
+      list.Delete(at);
+      expected.erase(expected.begin() + at);
+    } else if (what == 2) {
+      const int place = next(2) ? 0 : at;
+      list.Insert(place, value);
+      expected.insert(expected.begin() + place, value);
+    } else if (what == 3) {
+      const int to = static_cast<int>(next(static_cast<unsigned>(count)));
+      list.Move(at, to);
+      int* moved = expected[static_cast<std::size_t>(at)];
+      expected.erase(expected.begin() + at);
+      expected.insert(expected.begin() + to, moved);
+    } else {
+      list.Exchange(0, at);
+      list.SetItems(count - 1, value);
+      std::swap(expected[0], expected[static_cast<std::size_t>(at)]);
+      expected.back() = value;
+    }
+    ASSERT_EQ(std::vector<int*>(list.begin(), list.end()), expected) << "step " << step;
+    ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+    if (!expected.empty()) {
+      ASSERT_EQ(list.IndexOf(expected.back()),
+                std::find(expected.begin(), expected.end(), expected.back()) - expected.begin());
+    }
+  }
 }
 
 TEST(Bits, OpenBitIsTheLowestClearBitOrTheSize) {

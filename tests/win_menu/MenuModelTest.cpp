@@ -7,7 +7,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace win {
 namespace {
@@ -95,6 +98,66 @@ TEST(MenuModel, ModifyByCommandReachesSubmenus) {
   EXPECT_EQ(GetMenuItemID(tree.recent, 0), 32u);
   EXPECT_EQ(GetMenuState(tree.recent, 0, MF_BYPOSITION), MF_CHECKED);
   EXPECT_FALSE(ModifyMenuA(tree.root, 31, MF_BYCOMMAND, 31, "gone"));
+}
+
+// Lookups by command give the first match depth first (a submenu searched before the entries
+// after it, a submenu entry's own identifier last) through every kind of change, asked after
+// each change so that a remembered answer that went stale shows up.
+TEST(MenuModel, LookupsByCommandFollowEveryChange) {
+  HMENU root = CreateMenu();
+  HMENU sub = CreatePopupMenu();
+  HMENU other = CreatePopupMenu();
+  AppendMenuA(root, MF_STRING, 1, "a");
+  AppendMenuA(sub, MF_STRING, 2, "b");
+  AppendMenuA(sub, MF_STRING, 1, "c");
+  AppendMenuA(root, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "sub");
+  AppendMenuA(root, MF_STRING, 3, "d");
+  AppendMenuA(other, MF_STRING, 3, "x");
+  auto found = [](HMENU Menu, UINT Id) {
+    char text[16] = {};
+    return GetMenuStringA(Menu, Id, text, sizeof text, MF_BYCOMMAND) > 0 ? std::string(text) : "none";
+  };
+  const auto sub_id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(sub));
+  struct Step {
+    const char* What;
+    std::function<void()> Change;
+    std::vector<std::pair<UINT, std::string>> Expected;  // in root
+  } steps[] = {
+      {"built", [] {}, {{1, "a"}, {2, "b"}, {3, "d"}, {sub_id, "sub"}}},
+      {"appended where the identifier is new", [&] { AppendMenuA(root, MF_STRING, 4, "f"); }, {{4, "f"}, {3, "d"}}},
+      {"appended in the submenu, before a match", [&] { AppendMenuA(sub, MF_STRING, 3, "e"); }, {{3, "e"}}},
+      {"appended with a submenu entry's identifier",
+       [&] { AppendMenuA(sub, MF_STRING, sub_id, "s"); },
+       {{sub_id, "s"}}},
+      {"the last entry, a first match, removed",
+       [&] { RemoveMenu(sub, 3, MF_BYPOSITION); },
+       {{sub_id, "sub"}, {3, "e"}}},
+      {"appended after a match", [&] { AppendMenuA(root, MF_STRING, 2, "h"); }, {{2, "b"}, {4, "f"}}},
+      {"the last entry, not a first match, removed", [&] { RemoveMenu(root, 4, MF_BYPOSITION); }, {{2, "b"}, {4, "f"}}},
+      {"the first entry removed", [&] { RemoveMenu(root, 0, MF_BYPOSITION); }, {{1, "c"}, {2, "b"}, {3, "e"}}},
+      {"inserted in front", [&] { InsertMenuA(sub, 0, MF_BYPOSITION | MF_STRING, 1, "g"); }, {{1, "g"}, {2, "b"}}},
+      {"an entry in the middle, not a first match, removed",
+       [&] { RemoveMenu(sub, 2, MF_BYPOSITION); },
+       {{1, "g"}, {3, "e"}}},
+      {"another menu changed", [&] { RemoveMenu(other, 0, MF_BYPOSITION); }, {{3, "e"}}},
+      {"an identifier changed",
+       [&] {
+         MENUITEMINFOA info{};
+         info.cbSize = sizeof info;
+         info.fMask = MIIM_ID;
+         info.wID = 5;
+         SetMenuItemInfoA(root, 2, TRUE, &info);
+       },
+       {{4, "none"}, {5, "f"}}},
+      {"the submenu deleted", [&] { DeleteMenu(root, 0, MF_BYPOSITION); }, {{1, "none"}, {2, "none"}, {3, "d"}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Change();
+    for (const auto& [id, text] : step.Expected) EXPECT_EQ(found(root, id), text) << id;
+  }
+  DestroyMenu(root);
+  DestroyMenu(other);
 }
 
 TEST(MenuModel, ModifyKeepsTheRadioCheckType) {

@@ -1,7 +1,9 @@
 // Creation and destruction: messages in Windows' order, refusals, and what stays behind.
 #include <win/WinBase.h>
+#include <win/WinGdi.h>
 #include <win/WinMenu.h>
 #include <win/WinResource.h>
+#include <win/WinUserDraw.h>
 
 #include <cstring>
 
@@ -154,8 +156,8 @@ TEST_F(LifecycleTest, AnMDIChildIsMadeOnlyInAnMDIClient) {
   for (const Case& c : {Case{0, WS_CAPTION, kChildFrame | WS_CLIPSIBLINGS},
                         Case{MDIS_ALLCHILDSTYLES, WS_CAPTION, WS_CAPTION | WS_CLIPSIBLINGS}}) {
     SCOPED_TRACE(c.clientStyle);
-    HWND client = CreateWindowExA(0, "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | c.clientStyle, 0, 0, 300, 200,
-                                  frame, nullptr, program, &params);
+    HWND client = CreateWindowExA(0, "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | c.clientStyle, 0, 0, 300, 200, frame,
+                                  nullptr, program, &params);
     ASSERT_NE(client, nullptr);
     HWND child = CreateWindowExA(WS_EX_MDICHILD, kClass, "", WS_CHILD | WS_VISIBLE | c.asked, 7, 9, 150, 100, client,
                                  nullptr, program, nullptr);
@@ -274,6 +276,18 @@ TEST_F(LifecycleTest, AnAdjustedWindowRectangleGivesTheClientAreaAskedFor) {
 
 TEST_F(LifecycleTest, AdjustingANullRectangleFails) {
   EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_OVERLAPPEDWINDOW, FALSE, 0));
+}
+
+// Before its first paint a window's picture is the face colour, up to its last pixel (7 x 13
+// pixels: no whole number of the blocks a fill takes at once).
+TEST_F(LifecycleTest, ANewWindowShowsTheFaceColourEverywhereUntilItPaints) {
+  HWND hwnd = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 7, 13, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  HDC dc = GetWindowDC(hwnd);
+  for (int y = 0; y < 13; ++y)
+    for (int x = 0; x < 7; ++x) ASSERT_EQ(GetPixel(dc, x, y), GetSysColor(COLOR_3DFACE)) << x << "," << y;
+  ReleaseDC(hwnd, dc);
+  DestroyWindow(hwnd);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void TXEVItemIndex::Make(const TXEVMenu& Menu) {
   FGeneration = Generation();
   FTopGroups = TopGroups(Menu);
   FMade = true;
+  FCompared = 0;
 }
 
 TXEVMenuItem* TXEVItemIndex::Find(const TXEVMenu& Menu, win::UINT_PTR Value, TXEVFindItemKind Kind) {
@@ -91,6 +92,11 @@ TXEVMenuItem* TXEVItemIndex::Find(const TXEVMenu& Menu, win::UINT_PTR Value, TXE
         return found != nullptr;
       },
       Menu.Items()->Merged(), Menu.Items());
-  if (compared >= kIndexedFrom) Make(Menu);
+  if (FSearchedGeneration != Generation()) {
+    FSearchedGeneration = Generation();
+    FCompared = 0;
+  }
+  FCompared += compared;
+  if (FCompared >= kIndexedFrom) Make(Menu);
   return found;
 }

@@ -2,8 +2,10 @@
 // The items a menu shows, by command identifier, native menu and shortcut: for each value the
 // item a search of the tree finds first (the top-level items in merge order, each depth first,
 // an item before its children). Lookups come by the thousand while a menu is open (every entry
-// is measured, drawn and selected by command), so a large tree is indexed in one walk and the
-// index kept until an item tree changes; a small one is searched, which costs no more.
+// is measured, drawn and selected by command), so the tree is indexed in one walk and the index
+// kept until an item tree changes. Making the index costs about as much as searching three
+// times the tree, so it is made only once the searches since the last change have compared
+// enough items: a lookup now and then, each after a change, stays a search.
 #include <XEVMenuTypes.h>
 #include <win/WinDef.h>
 
@@ -18,7 +20,8 @@ class TXEVItemIndex {
   // Null when no item the menu shows has the value.
   TXEVMenuItem* Find(const TXEVMenu& Menu, win::UINT_PTR Value, TXEVFindItemKind Kind);
 
-  // A search that compares this many items makes the index.
+  // Searches that compare this many items in all, with no item tree changed between them,
+  // make the index.
   static constexpr int kIndexedFrom = 256;
 
  private:
@@ -28,6 +31,10 @@ class TXEVItemIndex {
 
   bool FMade = false;
   unsigned FGeneration = 0;
+  // The items the searches compared since the item trees were last changed, as of generation
+  // FSearchedGeneration.
+  int FCompared = 0;
+  unsigned FSearchedGeneration = 0;
   // The group indexes of both top-level lists while a menu is merged in: they decide which
   // items the merge walk shows, and are set without telling anyone.
   std::vector<unsigned> FTopGroups;

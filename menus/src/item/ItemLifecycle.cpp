@@ -8,12 +8,26 @@
 TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
   // Of its owner's news the item needs only its action's removal, which it watches.
   NotifyOnlyOfWatched(ClassInfo());
-  FAsBitmapItem = std::make_unique<TXEVBitmapItem>(this);
-  FAsBitmapItem->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
-  FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(this, this);
-  FOwnSubMenuDetails->OnChange = vcl::TNotifyEvent(this, &TXEVMenuItem::SubMenuChange);
-  FSubMenuDetails = FOwnSubMenuDetails.get();
   FCommand = NewCommandId();
+}
+
+// The settings objects are the item's own parts, so a const query may make them.
+TXEVBitmapItem* TXEVMenuItem::AsBitmapItem() const {
+  if (!FAsBitmapItem) {
+    auto* self = const_cast<TXEVMenuItem*>(this);
+    FAsBitmapItem = std::make_unique<TXEVBitmapItem>(self);
+    FAsBitmapItem->OnChange = vcl::TNotifyEvent(self, &TXEVMenuItem::SubMenuChange);
+  }
+  return FAsBitmapItem.get();
+}
+
+TXEVSubMenu* TXEVMenuItem::OwnSubMenuDetails() const {
+  if (!FOwnSubMenuDetails) {
+    auto* self = const_cast<TXEVMenuItem*>(this);
+    FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(self, self);
+    FOwnSubMenuDetails->OnChange = vcl::TNotifyEvent(self, &TXEVMenuItem::SubMenuChange);
+  }
+  return FOwnSubMenuDetails.get();
 }
 
 TXEVMenuItem::~TXEVMenuItem() {
@@ -33,10 +47,10 @@ TXEVMenuItem::~TXEVMenuItem() {
     FMerged = nullptr;
   }
   // The item's own settings go, also when a popup menu forgot to restore them.
-  FOwnSubMenuDetails->OnChange = nullptr;
+  if (FOwnSubMenuDetails) FOwnSubMenuDetails->OnChange = nullptr;
   FOwnSubMenuDetails.reset();
   FSubMenuDetails = nullptr;
-  FAsBitmapItem->OnChange = nullptr;
+  if (FAsBitmapItem) FAsBitmapItem->OnChange = nullptr;
   FAsBitmapItem.reset();
   if (FHandle) {
     MergeWith(nullptr);
@@ -70,4 +84,5 @@ bool TXEVMenuItem::DefaultRebuild() const {
   return !state.Contains(vcl::csLoading) && !state.Contains(vcl::csDestroying);
 }
 
-bool TXEVMenuItem::IsRootItem() const { return !FParent && vcl::Is<vcl::TMenu>(Owner()); }
+// A menu's root knows its menu once the menu has finished making it.
+bool TXEVMenuItem::IsRootItem() const { return !FParent && (FMenu || vcl::Is<vcl::TMenu>(Owner())); }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+// The parent components up from an item are items until one is the root of a menu, whose
+// parent component is that menu.
 TXEVMenu* TXEVMenuItem::GetXEVMenu() const {
-  const vcl::TComponent* current = this;
-  while (current && !vcl::Is<TXEVMenu>(current)) current = current->GetParentComponent();
-  return const_cast<TXEVMenu*>(static_cast<const TXEVMenu*>(current));
+  for (const TXEVMenuItem* item = FParent; item; item = item->FParent)
+    if (item->FMenu) return item->FMenu;
+  return nullptr;
 }
 
 vcl::TComponent* TXEVMenuItem::GetParentComponent() const {

@@ -113,4 +113,4 @@ void TXEVMenuItem::SetDisabledImageIndex(vcl::Integer Value) {
 // applies: assigning another TXEVBitmapItem (or null) raises EConvertError "Cannot assign a
 // TXEVBitmapItem to a TXEVBitmapItem" and leaves the owned settings as they were. A bitmap
 // entry is made by setting the owned instance's Bitmap, as form files and the inspector do.
-void TXEVMenuItem::SetAsBitmapItem(TXEVBitmapItem* Value) { FAsBitmapItem->Assign(Value); }
+void TXEVMenuItem::SetAsBitmapItem(TXEVBitmapItem* Value) { AsBitmapItem()->Assign(Value); }

@@ -1,6 +1,7 @@
 #include <XEVMenuBase.h>
 #include <XEVMenuConst.h>
 #include <XEVMenuItem.h>
+#include <XEVMenuUnit.h>
 #include <win/WinMenu.h>
 
 #include "item/MenuError.h"
@@ -44,7 +45,14 @@ void TXEVMenuItem::Insert(int Index, TXEVMenuItem* Item) {
 void TXEVMenuItem::Add(TXEVMenuItem* Item) {
   Insert(Count(), Item);
   MenuChanged(DefaultRebuild());
-  if (DefaultRebuild() && FSubMenuDetails) FSubMenuDetails->SubMenuChange(FSubMenuDetails);
+  if (!DefaultRebuild()) return;
+  // Own settings not made yet are at their defaults: their change is signalled as theirs would be.
+  if (TXEVSubMenu* details = FSubMenuDetails ? FSubMenuDetails : FOwnSubMenuDetails.get()) {
+    details->SubMenuChange(details);
+  } else {
+    BarBitmapOwner = nullptr;
+    SubMenuChange(nullptr);
+  }
 }
 
 // A form that goes frees its items one by one before its menu, whose native menus then go too:
@@ -82,7 +90,7 @@ void TXEVMenuItem::Delete(int Index) {
 }
 
 void TXEVMenuItem::Remove(TXEVMenuItem* Item) {
-  // From the end: a form frees its items the last first.
+  // From both ends (a form frees its items the last first, emptying code often the first first).
   const int index = ChildIndex(Item);
   if (index == -1) RaiseMenuError(SMenuNotFound);
   Delete(index);

@@ -45,9 +45,13 @@ void TXEVMenuItem::PopulateMenu() {
 
 // Entries of a menu bar show no shortcut, and neither do entries that open a submenu.
 vcl::String TXEVMenuItem::EntryText() const {
-  const bool barEntry = FParent && !FParent->FParent && vcl::Is<TXEVMainMenu>(FParent->Owner());
-  if (Count() > 0 || FShortCut == 0 || barEntry) return FCaption;
-  return FCaption + '\t' + vcl::ShortCutToText(FShortCut);
+  if (Count() > 0 || FShortCut == 0) return FCaption;
+  if (FParent && !FParent->FParent && vcl::Is<TXEVMainMenu>(FParent->Owner())) return FCaption;
+  const vcl::String shortCut = vcl::ShortCutToText(FShortCut);
+  vcl::String text;
+  text.reserve(FCaption.size() + 1 + shortCut.size());
+  text.append(FCaption).append(1, '\t').append(shortCut);
+  return text;
 }
 
 void TXEVMenuItem::AppendTo(win::HMENU Menu) {
@@ -80,7 +84,7 @@ void TXEVMenuItem::WriteEntry(win::HMENU Menu, win::UINT Position, bool Replace)
     return;
   }
 
-  const bool bitmapEntry = FAsBitmapItem->HasBitmap();
+  const bool bitmapEntry = IsBitmapEntry();
   const bool ownerDraw = bitmapEntry || newStyles;
   win::MENUITEMINFOA info{};
   info.cbSize = kEntryRecordSize;
@@ -111,10 +115,13 @@ int TXEVMenuItem::EntryPosition(int Index) const {
   return position;
 }
 
-// Searched from the end: a list is most often filled there.
+// Searched from both ends at once, the last first: a list is most often filled and emptied at
+// its end, and emptied at its front by code that deletes the first item again and again.
 int TXEVMenuItem::ChildIndex(const vcl::TObject* Child) const {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (static_cast<const vcl::TObject*>(Items(i)) == Child) return i;
+  for (int front = 0, back = Count(); front < back; ++front) {
+    if (static_cast<const vcl::TObject*>(Items(--back)) == Child) return back;
+    if (front < back && static_cast<const vcl::TObject*>(Items(front)) == Child) return front;
+  }
   return -1;
 }
 

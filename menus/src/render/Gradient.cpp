@@ -3,6 +3,7 @@
 #include <XEVSubMenu.h>
 #include <win/WinBase.h>
 #include <win/WinGdi.h>
+#include <win/WinUserDraw.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,48 +18,82 @@ win::BYTE BandComponent(int Start, int Difference, int Index, int Steps) {
   return static_cast<win::BYTE>(value == 0 ? 1 : value);
 }
 
+// The runs of rows that show the same band, top to bottom, as Paint(top, bottom, colour, band):
+// band is -1 for the rows between band 0 and band 1, which keep the start colour. The band
+// strips overlap and are painted in order, so each band shows from its own top to the next
+// band's top and the last one down to the bottom.
+template <class F>
+void ForEachRun(vcl::TColor Start, vcl::TColor End, int Count, int Height, F Paint) {
+  const int r0 = win::GetRValue(Start), g0 = win::GetGValue(Start), b0 = win::GetBValue(Start);
+  const int dr = win::GetRValue(End) - r0, dg = win::GetGValue(End) - g0, db = win::GetBValue(End) - b0;
+  // The default rounding mode takes halves to the even neighbour.
+  const int unit = static_cast<int>(std::nearbyint(static_cast<double>(Height) / Count));
+  // The band each row shows: the last one whose strip covers it.
+  std::vector<int> shown(static_cast<std::size_t>(Height), -1);
+  for (int i = 0; i < Count; ++i) {
+    const int y = unit * i;
+    const int a = win::MulDiv(i, unit, Count);
+    const int b = win::MulDiv(i + 2, unit, Count);
+    const int top = std::max(y + a, 0);
+    const int bottom = std::min(y + a + y + b - a, Height);
+    for (int row = top; row < bottom; ++row) shown[static_cast<std::size_t>(row)] = i;
+  }
+  for (int row = 0; row < Height;) {
+    const int band = shown[static_cast<std::size_t>(row)];
+    int next = row + 1;
+    while (next < Height && shown[static_cast<std::size_t>(next)] == band) ++next;
+    const vcl::TColor colour =
+        band < 0 ? Start
+                 : win::RGB(BandComponent(r0, dr, band, Count - 1), BandComponent(g0, dg, band, Count - 1),
+                            BandComponent(b0, db, band, Count - 1));
+    Paint(row, next, colour, band);
+    row = next;
+  }
+}
+
+// Whether the context holds a 1-bit bitmap, which takes colours only through a copy's conversion.
+bool PaintsInMonochrome(win::HDC DC) {
+  win::BITMAP bitmap{};
+  const win::HGDIOBJ held = win::GetCurrentObject(DC, win::OBJ_BITMAP);
+  return held && win::GetObjectA(held, sizeof bitmap, &bitmap) && bitmap.bmBitsPixel == 1;
+}
+
+void FillRows(win::HDC DC, int Top, int Bottom, int Width, vcl::TColor Color) {
+  const win::HBRUSH brush = win::CreateSolidBrush(Color);
+  if (!brush) vcl::OutOfResources();
+  const win::RECT rows{0, Top, Width, Bottom};
+  win::FillRect(DC, &rows, brush);
+  win::DeleteObject(brush);
+}
+
 }  // namespace
 
-// The band strips overlap and are painted in order, so each band shows from its own top to the
-// next band's top and the last one down to the bottom. Band 0 ends before band 1 begins: the
-// rows between keep the start fill. Each row is filled once, with the band that shows there.
+// Each row is filled once, with the band that shows there, straight into a colour target. A
+// monochrome target gets a colour picture copied: the copy turns the colour last set as the
+// picture's brush (the last band's) white and every other colour black.
 void TXEVMenuGradient::Draw(win::HDC DC, vcl::Integer Width, vcl::Integer Height) {
   if (Width <= 0 || Height <= 0) return;
   const vcl::TColor start = vcl::ColorToRGB(FSubMenu->BarColor());
+  const vcl::TColor end = vcl::ColorToRGB(FFadeToColor);
+  const int n = FColorCount;
+  if (!PaintsInMonochrome(DC)) {
+    if (n > 1)
+      ForEachRun(start, end, n, Height,
+                 [&](int Top, int Bottom, vcl::TColor Colour, int) { FillRows(DC, Top, Bottom, Width, Colour); });
+    else
+      FillRows(DC, 0, Height, Width, start);
+    return;
+  }
   vcl::TBitmap bands;
   vcl::TCanvas* canvas = bands.Canvas();
   // A new bitmap is filled with its canvas's brush colour: the start fill.
   canvas->Brush()->SetColor(start);
   bands.SetSize(Width, Height);
-
-  const int n = FColorCount;
-  if (n > 1) {
-    const vcl::TColor end = vcl::ColorToRGB(FFadeToColor);
-    const int r0 = win::GetRValue(start), g0 = win::GetGValue(start), b0 = win::GetBValue(start);
-    const int dr = win::GetRValue(end) - r0, dg = win::GetGValue(end) - g0, db = win::GetBValue(end) - b0;
-    // The default rounding mode takes halves to the even neighbour.
-    const int unit = static_cast<int>(std::nearbyint(static_cast<double>(Height) / n));
-    // The band each row shows: the last one whose strip covers it; -1 keeps the start fill.
-    std::vector<int> shown(static_cast<std::size_t>(Height), -1);
-    for (int i = 0; i < n; ++i) {
-      const int y = unit * i;
-      const int a = win::MulDiv(i, unit, n);
-      const int b = win::MulDiv(i + 2, unit, n);
-      const int top = std::max(y + a, 0);
-      const int bottom = std::min(y + a + y + b - a, Height);
-      for (int row = top; row < bottom; ++row) shown[static_cast<std::size_t>(row)] = i;
-    }
-    for (int row = 0; row < Height;) {
-      const int band = shown[static_cast<std::size_t>(row)];
-      int next = row + 1;
-      while (next < Height && shown[static_cast<std::size_t>(next)] == band) ++next;
-      if (band >= 0) {
-        canvas->Brush()->SetColor(win::RGB(BandComponent(r0, dr, band, n - 1), BandComponent(g0, dg, band, n - 1),
-                                           BandComponent(b0, db, band, n - 1)));
-        win::PatBlt(canvas->Handle(), 0, row, Width, next - row, win::PATCOPY);
-      }
-      row = next;
-    }
-  }
+  if (n > 1)
+    ForEachRun(start, end, n, Height, [&](int Top, int Bottom, vcl::TColor Colour, int Band) {
+      if (Band < 0) return;
+      canvas->Brush()->SetColor(Colour);
+      win::PatBlt(canvas->Handle(), 0, Top, Width, Bottom - Top, win::PATCOPY);
+    });
   win::BitBlt(DC, 0, 0, Width, Height, canvas->Handle(), 0, 0, win::SRCCOPY);
 }

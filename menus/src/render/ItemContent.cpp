@@ -76,11 +76,11 @@ void PaintContent(const TItemPaint& Paint) {
   // A divider with an image gets its image only.
   if (Paint.Item->Divider()) return;
 
-  const TXEVBitmapItem* bitmapItem = Paint.Item->AsBitmapItem();
   const vcl::TRect& text = Paint.T;
-  if (bitmapItem->HasBitmap()) PaintBitmap(Paint, state);
+  const bool bitmapEntry = Paint.Item->IsBitmapEntry();
+  if (bitmapEntry) PaintBitmap(Paint, state);
   const int y = text.top + text.Height() / 2 - canvas->TextHeight("W") / 2;
-  if (!bitmapItem->HasBitmap() || bitmapItem->CaptionOnTop()) {
+  if (!bitmapEntry || Paint.Item->AsBitmapItem()->CaptionOnTop()) {
     const vcl::String& caption = Paint.Item->Caption();
     const int x = Paint.Popup ? text.left + 2 : text.left + (text.Width() - canvas->TextWidth(caption)) / 2;
     DrawText(canvas, caption, x, y, state);

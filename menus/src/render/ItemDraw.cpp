@@ -75,10 +75,9 @@ void PaintSelectionFrame(const TItemPaint& Paint) {
 }
 
 // Keeps the item canvas's painting inside Area.
-void PaintOnly(vcl::TCanvas* Canvas, const vcl::TRect& Area) {
-  const win::HDC dc = Canvas->Handle();
-  win::SelectClipRgn(dc, nullptr);
-  win::IntersectClipRect(dc, Area.left, Area.top, Area.right, Area.bottom);
+void PaintOnly(win::HDC DC, const vcl::TRect& Area) {
+  win::SelectClipRgn(DC, nullptr);
+  win::IntersectClipRect(DC, Area.left, Area.top, Area.right, Area.bottom);
 }
 
 // The steps paint in order, each over what the one before left, and the bar's slice covers
@@ -104,7 +103,7 @@ void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   const std::optional<int> selectionLeft = SelectionFillLeft(Paint);
   vcl::TRect beforeSelection = open;
   if (selectionLeft) beforeSelection.right = std::min<int>(open.right, *selectionLeft);
-  PaintOnly(canvas, beforeSelection);
+  PaintOnly(Paint.DC, beforeSelection);
   // The submenu's own colour is laid from the window's origin on and covers the menu colour
   // there.
   const bool ownLook = Paint.Submenu->Enabled();
@@ -115,17 +114,59 @@ void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   // The points bound the text area, which on a menu bar is the whole entry.
   if (ownLook)
     PaintBackground(Paint, vcl::TPoint(Paint.T.left, Paint.R.top), vcl::TPoint(Paint.R.right, Paint.R.bottom));
-  PaintOnly(canvas, open);
+  PaintOnly(Paint.DC, open);
   FillHighlight(Paint, selectionLeft);
   if (Paint.Item->Divider()) PaintDivider(Paint);
   if (!Paint.Item->Divider() || Paint.HasImage) PaintContent(Paint);
   if (Paint.Selected && Paint.Menu->SelectType() != selNormal) PaintSelectionFrame(Paint);
   if (barError) std::rethrow_exception(barError);
   if (Paint.Bar && !barFirst) {
-    win::SelectClipRgn(canvas->Handle(), nullptr);
+    win::SelectClipRgn(Paint.DC, nullptr);
     PaintSideBar(Paint);
   }
 }
+
+// The item bitmap: compatible with the request's context, as large as the part of the entry
+// that the context shows, its origin moved to that part's top left, in a memory context of its
+// own with the item canvas on it; all of it is freed on every way out.
+class TItemBitmap {
+ public:
+  TItemBitmap(win::HDC Target, const vcl::TRect& Part)
+      : FBitmap(win::CreateCompatibleBitmap(Target, Part.Width(), Part.Height())),
+        FDC(win::CreateCompatibleDC(nullptr)) {
+    if (!FBitmap || !FDC) {
+      Free();
+      vcl::OutOfResources();
+    }
+    FOldBitmap = win::SelectObject(FDC, FBitmap);
+    win::SetViewportOrgEx(FDC, -Part.left, -Part.top, nullptr);
+    FCanvas.SetHandle(FDC);
+  }
+  ~TItemBitmap() {
+    // The canvas's tools leave the context before the context goes, and the bitmap after it.
+    FCanvas.SetHandle(nullptr);
+    Free();
+  }
+  TItemBitmap(const TItemBitmap&) = delete;
+  TItemBitmap& operator=(const TItemBitmap&) = delete;
+
+  vcl::TCanvas& Canvas() { return FCanvas; }
+  win::HDC DC() const { return FDC; }
+
+ private:
+  void Free() {
+    if (FDC) {
+      if (FOldBitmap) win::SelectObject(FDC, FOldBitmap);
+      win::DeleteDC(FDC);
+    }
+    if (FBitmap) win::DeleteObject(FBitmap);
+  }
+
+  win::HBITMAP FBitmap;
+  win::HDC FDC;
+  win::HGDIOBJ FOldBitmap = nullptr;
+  vcl::TCanvas FCanvas;
+};
 
 }  // namespace
 
@@ -154,15 +195,11 @@ void TXEVMenuItem::DrawMenuItem(vcl::TWMDrawItem& Message) {
   if (win::GetClipBox(request->hDC, &shown) == win::ERROR) shown = paint.R;
   vcl::TRect r;
   if (!win::IntersectRect(&r, &paint.R, &shown)) return;
-  vcl::TBitmap item;
-  const win::HBITMAP handle = win::CreateCompatibleBitmap(request->hDC, r.Width(), r.Height());
-  if (!handle) vcl::OutOfResources();
-  item.SetHandle(handle);
-  paint.Canvas = item.Canvas();
-  win::SetViewportOrgEx(paint.Canvas->Handle(), -r.left, -r.top, nullptr);
+  TItemBitmap item(request->hDC, r);
+  paint.Canvas = &item.Canvas();
+  paint.DC = item.DC();
   const auto copyToTarget = [&] {
-    win::BitBlt(request->hDC, r.left, r.top, r.Width(), r.Height(), paint.Canvas->Handle(), r.left, r.top,
-                win::SRCCOPY);
+    win::BitBlt(request->hDC, r.left, r.top, r.Width(), r.Height(), item.DC(), r.left, r.top, win::SRCCOPY);
   };
   // What was painted before an error still reaches the screen.
   try {

@@ -12,6 +12,10 @@ struct TItemPaint {
   TXEVSubMenu* Submenu = nullptr;
   // The item canvas: an off-screen bitmap in the coordinates of the request's device context.
   vcl::TCanvas* Canvas = nullptr;
+  // The item canvas's context, for the calls that draw with none of the canvas's tools
+  // (clipping, copies of colour pictures): the canvas selects a font, brush or pen only when a
+  // step first asks for its handle, so none is made just to be replaced.
+  win::HDC DC = nullptr;
   // The entry (R), its image column (I) and its text area (T); I and T equal R on a menu bar.
   vcl::TRect R;
   vcl::TRect I;

@@ -94,7 +94,7 @@ void TXEVMenuItem::MeasureMenuItem(vcl::TWMMeasureItem& Message) {
   const vcl::TPoint extent = CaptionExtent(canvas, menu, text);
   const int widthOfW = canvas.TextWidth("W");
   const bool popup = !ValidateType();
-  vcl::TBitmap* bitmap = FAsBitmapItem->HasBitmap() ? FAsBitmapItem->Bitmap() : nullptr;
+  vcl::TBitmap* bitmap = IsBitmapEntry() ? FAsBitmapItem->Bitmap() : nullptr;
 
   int width;
   if (popup) {

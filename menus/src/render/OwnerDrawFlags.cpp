@@ -25,7 +25,7 @@ vcl::String EntryText(const TXEVMenuItem* Item) {
 void TXEVMenu::SetOwnerDrawAll() {
   const win::HMENU menu = GetHandle();
   const auto flagItem = [this, menu](const auto& Self, TXEVMenuItem* Item) -> void {
-    const bool bitmapEntry = !FNewStyles && Item->AsBitmapItem()->HasBitmap();
+    const bool bitmapEntry = !FNewStyles && Item->IsBitmapEntry();
     win::MENUITEMINFOA info{};
     info.cbSize = kEntryRecordSize;
     info.fMask = win::MIIM_TYPE | win::MIIM_STATE | win::MIIM_DATA;

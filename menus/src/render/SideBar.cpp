@@ -131,6 +131,8 @@ void TXEVMenuItem::DrawSideBar(win::HDC DC, const win::RECT& R) {
 
 int PaintSideBar(const TItemPaint& Paint) {
   if (!Paint.Bar) return 0;
-  return CopyBarSlice(Paint.Item->Parent(), Paint.Submenu, Paint.Menu, Paint.Canvas->Handle(), Paint.R,
-                      Paint.SubSize.y);
+  // A monochrome bar takes the target's text and background colours on its way into a colour
+  // entry: those the canvas sets when it hands out its handle.
+  const win::HDC dc = BarBitmap && BarBitmap->Monochrome() ? Paint.Canvas->Handle() : Paint.DC;
+  return CopyBarSlice(Paint.Item->Parent(), Paint.Submenu, Paint.Menu, dc, Paint.R, Paint.SubSize.y);
 }

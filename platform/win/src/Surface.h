@@ -1,11 +1,12 @@
 #pragma once
 // The pixel store behind colour bitmaps, window backing stores and the screen.
 // Pixels are 32-bit 0x00RRGGBB values, row by row from the top (the DIB section layout).
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include <win/WinDef.h>
+
+#include "gdi/RasterOp.h"
 
 namespace win::detail {
 
@@ -21,9 +22,10 @@ struct Surface {
   DamageList* damage = nullptr;
 
   Surface() = default;
-  // Zeroed storage is cleared as a block; another fill goes pixel by pixel.
+  // Zeroed storage is cleared as a block, another fill a vector register at a time (std::fill
+  // stays one pixel per step at -O2).
   Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {
-    if (fill) std::fill(pixels.begin(), pixels.end(), fill);
+    if (fill) FillPixels(pixels.data(), pixels.size(), fill);
   }
   std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }

@@ -282,9 +282,21 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// Whether the owner posted something while it handled the idle report. Looking at the queue
+// marks what is there as seen, and the menu loop, which goes on to WaitMessage, waits for a
+// message newer than that; so a look that finds something posts a message behind it to wake
+// the loop (a thread WM_NULL, which every loop drops).
+bool OwnerPostedAtIdle() {
+  MSG msg;
+  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD)) return false;
+  PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+  return true;
+}
+
 // A menu loop with no step left is at rest: the rest handler may queue what it takes next;
-// when nothing is queued the menu ends as cancelled, as on the headless desktop. The loop
-// reports idle with its queue empty, so no tick waits there.
+// when neither it nor the owner (from WM_ENTERIDLE) queued anything, the menu ends as
+// cancelled, as on the headless desktop. The loop reports idle with its queue empty, so no
+// tick waits there.
 LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
   if (code == HC_ACTION && sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU) {
@@ -292,7 +304,7 @@ LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
     StopEndTimer();
     if (!DeliverAndTick()) {
       if (std::function<void()> handler = MenuRestHandler()) handler();
-      if (!DeliverAndTick()) EndMenu();
+      if (!DeliverAndTick() && !OwnerPostedAtIdle()) EndMenu();
     }
   } else if (code == HC_ACTION && sent->message == WM_EXITMENULOOP && InputStepsLeft()) {
     // The menu loop dropped the ticks it took: the loop that comes next gets one.

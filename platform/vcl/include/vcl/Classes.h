@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <vcl/Closure.h>
+#include <vcl/Lists.h>
 #include <vcl/Object.h>
 #include <vcl/Sets.h>
 #include <vcl/System.h>
@@ -65,7 +66,7 @@ class TComponent : public TPersistent {
   TComponent& operator=(const TComponent&) = delete;
 
   TComponent* Owner() const { return FOwner; }
-  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  int ComponentCount() const { return FComponents.Count(); }
   // Raises EListError for an index outside 0 .. ComponentCount - 1.
   TComponent* Components(int Index) const;
   // Position in the owner's Components; -1 without an owner.
@@ -134,7 +135,6 @@ class TComponent : public TPersistent {
 
  private:
   class TNameIndex;
-
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
   void RemoveNotification(TComponent* AComponent);
@@ -145,18 +145,18 @@ class TComponent : public TPersistent {
   bool HearsRemovals() const;
   // Keeps FListeners in step with AComponent, which may have come to hear notifications.
   void Listen(TComponent* AComponent);
-  const std::vector<TComponent*>& Listeners();
+  const TList<TComponent>& Listeners();
 
   TComponent* FOwner = nullptr;
   String FName;
   Longint FTag = 0;
   Longint FDesignInfo = 0;
   TComponentState FComponentState;
-  std::vector<TComponent*> FComponents;
+  TList<TComponent> FComponents;
   std::vector<TComponent*> FFreeNotifies;
   // The components that Notification is passed on to, in the order of Components: all but those
   // that would do nothing with it (see HearsRemovals). Rebuilt from Components when stale.
-  std::vector<TComponent*> FListeners;
+  TList<TComponent> FListeners;
   bool FListenersStale = false;
   bool FListening = false;  // this component is in its owner's FListeners
   bool FNotifiedOnlyOfWatched = false;

@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 
 #include <vcl/Classes.h>
 #include <vcl/SysUtils.h>
@@ -12,44 +13,103 @@ namespace {
 // Owners of fewer components are searched by name directly; they hold no index.
 constexpr std::size_t kIndexedOwner = 32;
 
-// Components leave their owner mostly from the end (an owner frees the last first).
-void EraseFromEnd(std::vector<TComponent*>& List, const TComponent* Item) {
-  auto place = std::find(List.rbegin(), List.rend(), Item);
-  if (place != List.rend()) List.erase(std::next(place).base());
+// A hash of a name that components compare as SameText does (ASCII letters regardless of case).
+std::size_t NameHash(std::string_view Name) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (char c : Name) {
+    const auto u = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    h = (h ^ u) * 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+// Takes Item out of List, searching from both ends at once, the last first: an owner frees its
+// components last first, and code that empties one deletes its first (or the one after a
+// component it keeps) again and again.
+void EraseNearEnd(TList<TComponent>& List, const TComponent* Item) {
+  for (int front = 0, back = List.Count(); front < back; ++front) {
+    if (List.Items(--back) == Item) return List.Delete(back);
+    if (front < back && List.Items(front) == Item) return List.Delete(front);
+  }
 }
 
 }  // namespace
 
-// The owned components by name regardless of case (names compare as SameText does). Several
-// components under one name (a ValidateRename that lets them) are told apart by their order.
+// The owned components by name regardless of case: an open-addressed table of (hash, component)
+// that a lookup probes without touching the components of other names. Several components under
+// one name (a ValidateRename that lets them) are told apart by their order in Components.
 class TComponent::TNameIndex {
  public:
-  explicit TNameIndex(const std::vector<TComponent*>& Components) {
+  explicit TNameIndex(const TList<TComponent>& Components) {
     for (TComponent* c : Components) Add(c);
   }
   void Add(TComponent* Component) {
-    if (!Component->Name().empty()) FByName.emplace(UpperCase(Component->Name()), Component);
+    if (Component->Name().empty()) return;
+    if ((FCount + 1) * 2 > FSlots.size()) Grow();
+    Place({NameHash(Component->Name()), Component});
+    ++FCount;
   }
   void Drop(TComponent* Component) {
     if (Component->Name().empty()) return;
-    auto [first, last] = FByName.equal_range(UpperCase(Component->Name()));
-    for (auto it = first; it != last; ++it)
-      if (it->second == Component) {
-        FByName.erase(it);
+    for (std::size_t i = Home(NameHash(Component->Name())); FSlots[i].component; i = Next(i))
+      if (FSlots[i].component == Component) {
+        Vacate(i);
+        --FCount;
         return;
       }
   }
-  TComponent* Find(const String& Name, const std::vector<TComponent*>& Components) const {
-    auto [first, last] = FByName.equal_range(UpperCase(Name));
-    if (first == last) return nullptr;
-    if (std::next(first) == last) return first->second;
+  TComponent* Find(const String& Name, const TList<TComponent>& Components) const {
+    const std::size_t hash = NameHash(Name);
+    TComponent* found = nullptr;
+    for (std::size_t i = Home(hash); FSlots[i].component; i = Next(i)) {
+      const TSlot& slot = FSlots[i];
+      if (slot.hash != hash || !SameText(slot.component->Name(), Name)) continue;
+      if (found) return FirstNamed(Name, Components);
+      found = slot.component;
+    }
+    return found;
+  }
+
+ private:
+  struct TSlot {
+    std::size_t hash = 0;
+    TComponent* component = nullptr;  // null for a free slot
+  };
+
+  std::size_t Home(std::size_t Hash) const { return Hash & (FSlots.size() - 1); }
+  std::size_t Next(std::size_t Index) const { return (Index + 1) & (FSlots.size() - 1); }
+  void Place(const TSlot& Slot) {
+    std::size_t i = Home(Slot.hash);
+    while (FSlots[i].component) i = Next(i);
+    FSlots[i] = Slot;
+  }
+  void Grow() {
+    std::vector<TSlot> old(std::max<std::size_t>(64, FSlots.size() * 2));
+    old.swap(FSlots);
+    for (const TSlot& slot : old)
+      if (slot.component) Place(slot);
+  }
+  // Frees slot Hole and moves back the later slots of its run that could sit there, so that every
+  // run stays unbroken from its entries' home slots (no markers of removed entries).
+  void Vacate(std::size_t Hole) {
+    for (std::size_t i = Next(Hole); FSlots[i].component; i = Next(i)) {
+      const std::size_t home = Home(FSlots[i].hash);
+      // The entry at i may move to Hole unless its home lies cyclically in (Hole, i].
+      const bool homeAfterHole = Hole <= i ? (Hole < home && home <= i) : (Hole < home || home <= i);
+      if (homeAfterHole) continue;
+      FSlots[Hole] = FSlots[i];
+      Hole = i;
+    }
+    FSlots[Hole] = TSlot{};
+  }
+  static TComponent* FirstNamed(const String& Name, const TList<TComponent>& Components) {
     for (TComponent* c : Components)
       if (SameText(c->Name(), Name)) return c;
     return nullptr;
   }
 
- private:
-  std::unordered_multimap<String, TComponent*> FByName;
+  std::vector<TSlot> FSlots;
+  std::size_t FCount = 0;
 };
 
 void TComponent::DescribeProperties(TPropertyListBuilder& B) {
@@ -81,24 +141,17 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) throw EListError(Format("List index out of bounds (%d)", Index));
-  return FComponents[static_cast<std::size_t>(Index)];
+  return FComponents.Items(Index);
 }
 
-int TComponent::ComponentIndex() const {
-  if (!FOwner) return -1;
-  auto& list = FOwner->FComponents;
-  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
-}
+int TComponent::ComponentIndex() const { return FOwner ? FOwner->FComponents.IndexOf(this) : -1; }
 
 void TComponent::SetComponentIndex(int Value) {
   if (!FOwner) return;
-  auto& list = FOwner->FComponents;
-  int count = static_cast<int>(list.size());
-  Value = std::clamp(Value, 0, count - 1);
-  int current = ComponentIndex();
+  Value = std::clamp(Value, 0, FOwner->ComponentCount() - 1);
+  const int current = ComponentIndex();
   if (current == Value) return;
-  list.erase(list.begin() + current);
-  list.insert(list.begin() + Value, this);
+  FOwner->FComponents.Move(current, Value);
   FOwner->FListenersStale = true;
 }
 
@@ -125,7 +178,8 @@ void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, c
 
 TComponent* TComponent::FindComponent(const String& Name) const {
   if (Name.empty()) return nullptr;
-  if (!FNames && FComponents.size() >= kIndexedOwner) FNames = std::make_unique<TNameIndex>(FComponents);
+  if (!FNames && static_cast<std::size_t>(FComponents.Count()) >= kIndexedOwner)
+    FNames = std::make_unique<TNameIndex>(FComponents);
   if (FNames) return FNames->Find(Name, FComponents);
   for (TComponent* c : FComponents)
     if (SameText(c->FName, Name)) return c;
@@ -151,43 +205,43 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::Insert(TComponent* AComponent) {
-  FComponents.push_back(AComponent);
+  FComponents.Add(AComponent);
   AComponent->FOwner = this;
   if (FNames) FNames->Add(AComponent);
   Listen(AComponent);
   // An owner passes what it hears on to its components.
-  if (FComponents.size() == 1 && FOwner) FOwner->Listen(this);
+  if (FComponents.Count() == 1 && FOwner) FOwner->Listen(this);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  EraseFromEnd(FComponents, AComponent);
-  if (AComponent->FListening) EraseFromEnd(FListeners, AComponent);
+  EraseNearEnd(FComponents, AComponent);
+  if (AComponent->FListening) EraseNearEnd(FListeners, AComponent);
   AComponent->FListening = false;
   if (FNames) FNames->Drop(AComponent);
-  if (FComponents.empty()) FNames.reset();
+  if (FComponents.Count() == 0) FNames.reset();
   AComponent->FOwner = nullptr;
 }
 
-bool TComponent::HearsInsertions() const { return !FNotifiedOnlyOfWatched || !FComponents.empty(); }
+bool TComponent::HearsInsertions() const { return !FNotifiedOnlyOfWatched || FComponents.Count() > 0; }
 
 bool TComponent::HearsRemovals() const { return HearsInsertions() || FWatchesSibling || !FFreeNotifies.empty(); }
 
 void TComponent::Listen(TComponent* AComponent) {
   if (AComponent->FListening || !AComponent->HearsRemovals()) return;
-  if (!FListenersStale && FComponents.back() == AComponent) {
-    FListeners.push_back(AComponent);
+  if (!FListenersStale && FComponents.Last() == AComponent) {
+    FListeners.Add(AComponent);
     AComponent->FListening = true;
   } else {
     FListenersStale = true;
   }
 }
 
-const std::vector<TComponent*>& TComponent::Listeners() {
+const TList<TComponent>& TComponent::Listeners() {
   if (!FListenersStale) return FListeners;
-  FListeners.clear();
+  FListeners.Clear();
   for (TComponent* c : FComponents) {
     c->FListening = c->HearsRemovals();
-    if (c->FListening) FListeners.push_back(c);
+    if (c->FListening) FListeners.Add(c);
   }
   FListenersStale = false;
   return FListeners;
@@ -197,14 +251,17 @@ void TComponent::NotifyOnlyOfWatched(TClass DeclaringClass) {
   if (ClassType() != DeclaringClass) return;
   FNotifiedOnlyOfWatched = true;
   if (FOwner && FListening && !HearsRemovals()) {
-    EraseFromEnd(FOwner->FListeners, this);
+    EraseNearEnd(FOwner->FListeners, this);
     FListening = false;
   }
 }
 
 void TComponent::DestroyComponents() {
-  while (!FComponents.empty()) {
-    TComponent* instance = FComponents.back();
+  // The components go one by one; keeping their names findable on the way is not worth it (a
+  // search during it rebuilds the index from those still there).
+  FNames.reset();
+  while (FComponents.Count() > 0) {
+    TComponent* instance = FComponents.Last();
     // A component that others outside this owner watch tells them through the owner's chain too.
     if (instance->FComponentState.Contains(csFreeNotification))
       RemoveComponent(instance);
@@ -219,14 +276,14 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   // Last to first, as the class library walks, passing by the components that would do nothing
   // with it. One that hears the news may free others of this owner; the walk goes on below the
   // one it just told, wherever that one now stands.
-  for (std::size_t i = Listeners().size(); i > 0;) {
-    TComponent* told = FListeners[--i];
+  for (int i = Listeners().Count(); i > 0;) {
+    TComponent* told = FListeners.Items(--i);
     if (Operation == opInsert && !told->HearsInsertions()) continue;
     told->Notification(AComponent, Operation);
-    const std::vector<TComponent*>& listeners = Listeners();
-    if (i < listeners.size() && listeners[i] == told) continue;
-    auto place = std::find(listeners.begin(), listeners.end(), told);
-    i = place != listeners.end() ? std::size_t(place - listeners.begin()) : std::min(i, listeners.size());
+    const TList<TComponent>& listeners = Listeners();
+    if (i < listeners.Count() && listeners.Items(i) == told) continue;
+    const int place = listeners.IndexOf(told);
+    i = place != -1 ? place : std::min(i, listeners.Count());
   }
 }
 
@@ -310,18 +367,18 @@ void TComponent::SetParentComponent(TComponent*) {}
 void TComponent::SetChildOrder(TComponent* Child, int Order) {
   if (!Child || Child->FOwner != this || Child->HasParent()) return;
   auto& list = FComponents;
-  list.erase(std::find(list.begin(), list.end(), Child));
-  auto at = list.end();
+  EraseNearEnd(list, Child);
+  int at = list.Count();
   int seen = 0;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if ((*it)->HasParent()) continue;
-    at = std::next(it);  // after the last one, for an order past the end
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list.Items(i)->HasParent()) continue;
+    at = i + 1;  // after the last one, for an order past the end
     if (seen++ == std::max(Order, 0)) {
-      at = it;
+      at = i;
       break;
     }
   }
-  list.insert(at, Child);
+  list.Insert(at, Child);
   FListenersStale = true;
 }
 

@@ -47,6 +47,13 @@ V Select(V bits, std::uint32_t differ, std::uint32_t whereClear) {
 
 }  // namespace
 
+void FillPixels(std::uint32_t* __restrict dest, std::size_t count, std::uint32_t value) {
+  const Block fill = {value, value, value, value};
+  std::size_t x = 0;
+  for (; x + kBlock <= count; x += kBlock) Store(dest + x, fill);
+  for (; x < count; ++x) dest[x] = value;
+}
+
 RopRows::RopRows(std::uint8_t code, std::uint32_t pattern) : m_pattern(pattern & kMask) {
   // With the pattern fixed, each result bit is one of four choices by its source and
   // destination bits; the pattern's bit picks which half of the code gives them. Any code is

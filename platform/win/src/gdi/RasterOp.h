@@ -2,9 +2,13 @@
 // Ternary raster operations over rows of 32-bit pixels. `code` is bits 16..23 of a raster
 // operation: bit (P<<2 | S<<1 | D) of it is the result for pattern bit P, source bit S and
 // destination bit D, applied to every bit of a pixel.
+#include <cstddef>
 #include <cstdint>
 
 namespace win::detail {
+
+// Sets `count` pixels to `value`, whole vector registers at a time.
+void FillPixels(std::uint32_t* dest, std::size_t count, std::uint32_t value);
 
 constexpr bool RopUsesSource(std::uint8_t code) { return ((code >> 2) & 0x33) != (code & 0x33); }
 constexpr bool RopUsesPattern(std::uint8_t code) { return ((code >> 4) & 0x0F) != (code & 0x0F); }

@@ -55,9 +55,9 @@ void SetTypeAndContent(UINT type, LPCSTR typeData, MenuEntry* entry) {
     entry->text = typeData;
 }
 
-// Applies the fields fMask names of a record of an accepted size; false (and the entry
-// untouched) for a bad submenu.
-bool ApplyItemInfo(const MENUITEMINFOA* info, MenuEntry* entry) {
+// Applies the fields fMask names of a record of an accepted size to an entry of `menu` (null
+// for an entry not in a menu yet); false (and the entry untouched) for a bad submenu.
+bool ApplyItemInfo(const MENUITEMINFOA* info, HMENU menu, MenuEntry* entry) {
   if ((info->fMask & MIIM_SUBMENU) && info->hSubMenu && !FindMenu(info->hSubMenu)) return false;
   MenuEntry next = *entry;
   if (info->fMask & MIIM_TYPE) SetTypeAndContent(info->fType, info->dwTypeData, &next);
@@ -73,7 +73,7 @@ bool ApplyItemInfo(const MENUITEMINFOA* info, MenuEntry* entry) {
   }
   if (info->fMask & MIIM_DATA) next.data = info->dwItemData;
   if (info->fMask & (MIIM_TYPE | MIIM_FTYPE | MIIM_STRING | MIIM_BITMAP | MIIM_SUBMENU)) next.measured = false;
-  if (next.id != entry->id || next.submenu != entry->submenu) detail::MenuShapeChanged();
+  if (menu && (next.id != entry->id || next.submenu != entry->submenu)) detail::MenuShapeChanged(menu);
   *entry = std::move(next);
   return true;
 }
@@ -90,16 +90,18 @@ bool InsertionPoint(HMENU menu, UINT item, bool byPosition, EntryRef* ref) {
 }
 
 void Insert(const EntryRef& at, MenuEntry entry) {
-  detail::MenuShapeChanged();
-  at.owner->entries.insert(at.owner->entries.begin() + static_cast<std::ptrdiff_t>(at.index), std::move(entry));
+  auto& entries = at.owner->entries;
+  detail::EntryAppended(at.menu,
+                        *entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at.index), std::move(entry)));
 }
 
 BOOL Detach(HMENU menu, UINT position, UINT flags, bool destroySubmenu) {
   EntryRef ref;
   if (!detail::FindEntry(menu, position, (flags & MF_BYPOSITION) != 0, &ref)) return FALSE;
-  HMENU submenu = ref.entry()->submenu;
-  detail::MenuShapeChanged();
+  const MenuEntry gone = std::move(*ref.entry());
   ref.owner->entries.erase(ref.owner->entries.begin() + static_cast<std::ptrdiff_t>(ref.index));
+  detail::EntryRemoved(ref.menu, ref.index, gone);
+  HMENU submenu = gone.submenu;
   if (destroySubmenu && submenu) detail::DestroyMenuTree(submenu);
   return TRUE;
 }
@@ -118,7 +120,7 @@ BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMI
   EntryRef at;
   MenuEntry entry;
   if (!detail::IsItemInfoRecord(info) || !InsertionPoint(menu, item, byPosition != FALSE, &at) ||
-      !ApplyItemInfo(info, &entry))
+      !ApplyItemInfo(info, nullptr, &entry))
     return FALSE;
   Insert(at, std::move(entry));
   return TRUE;
@@ -145,7 +147,7 @@ BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewIte
   if (!EntryFromFlags(flags, idNewItem, newItem, &next)) return FALSE;
   HMENU old = ref.entry()->submenu;
   // Documented: the submenu an entry opened is destroyed, whether another one or none replaces it.
-  if (next.id != ref.entry()->id || next.submenu != old) detail::MenuShapeChanged();
+  if (next.id != ref.entry()->id || next.submenu != old) detail::MenuShapeChanged(ref.menu);
   if (old && old != next.submenu) detail::DestroyMenuTree(old);
   *ref.entry() = std::move(next);
   return TRUE;
@@ -154,7 +156,7 @@ BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewIte
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
   EntryRef ref;
   if (!detail::IsItemInfoRecord(info) || !detail::FindEntry(menu, item, byPosition != FALSE, &ref)) return FALSE;
-  return ApplyItemInfo(info, ref.entry()) ? TRUE : FALSE;
+  return ApplyItemInfo(info, ref.menu, ref.entry()) ? TRUE : FALSE;
 }
 
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) { return Detach(menu, position, flags, false); }

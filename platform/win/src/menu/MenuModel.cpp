@@ -3,6 +3,7 @@
 #include <win/WinBase.h>
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,50 +33,81 @@ struct EntryPlace {
 // a plain entry where it lies, a submenu entry's own identifier only after everything else in
 // the menu that holds it (its submenu searched first). Lookups by command come in long runs (a
 // menu re-flags every entry of a large tree by command), so each searched menu gets such an
-// index on first use, and every change to the shape of any menu drops them all.
-using CommandIndex = std::unordered_map<UINT, EntryPlace>;
+// index on first use. A change to a menu drops the indexes of the trees that hold it, except
+// the changes that leave every answer but the changed entry's own in place (see EntryAppended
+// and EntryRemoved).
+struct CommandIndex {
+  std::unordered_map<UINT, EntryPlace> places;
+  std::unordered_set<HMENU> menus;  // the menus of the tree
+};
 
 std::unordered_map<HMENU, CommandIndex>& Indexes() {
   static std::unordered_map<HMENU, CommandIndex> indexes;
   return indexes;
 }
 
-// `visited` guards against a menu that was made one of its own submenus.
-void IndexTree(HMENU menu, CommandIndex& index, std::unordered_set<HMENU>& visited) {
+// `menus` also guards against a menu that was made one of its own submenus.
+void IndexTree(HMENU menu, CommandIndex& index) {
   const Menu* m = FindMenu(menu);
-  if (!m || !visited.insert(menu).second) return;
+  if (!m || !index.menus.insert(menu).second) return;
   for (std::size_t i = 0; i < m->entries.size(); ++i) {
     const MenuEntry& e = m->entries[i];
     if (e.submenu)
-      IndexTree(e.submenu, index, visited);
+      IndexTree(e.submenu, index);
     else
-      index.try_emplace(e.id, EntryPlace{menu, i});
+      index.places.try_emplace(e.id, EntryPlace{menu, i});
   }
   for (std::size_t i = 0; i < m->entries.size(); ++i)
-    if (m->entries[i].submenu) index.try_emplace(m->entries[i].id, EntryPlace{menu, i});
+    if (m->entries[i].submenu) index.places.try_emplace(m->entries[i].id, EntryPlace{menu, i});
 }
 
 bool FindByCommand(HMENU menu, UINT id, EntryRef* ref) {
   auto [it, made] = Indexes().try_emplace(menu);
-  if (made) {
-    std::unordered_set<HMENU> visited;
-    IndexTree(menu, it->second, visited);
-  }
-  const auto found = it->second.find(id);
-  if (found == it->second.end()) return false;
+  if (made) IndexTree(menu, it->second);
+  const auto found = it->second.places.find(id);
+  if (found == it->second.places.end()) return false;
   *ref = {found->second.menu, FindMenu(found->second.menu), found->second.index};
   return true;
+}
+
+// Drops the indexes of the trees that hold `menu`, or only those `stale` says cannot be kept.
+// Released, not just emptied: a menu that lives on would otherwise keep the largest index it ever had.
+template <class Stale>
+void DropIndexes(HMENU menu, Stale stale) {
+  auto& indexes = Indexes();
+  for (auto it = indexes.begin(); it != indexes.end();)
+    it = it->second.menus.count(menu) && stale(it->second) ? indexes.erase(it) : std::next(it);
 }
 
 }  // namespace
 
 Menu* FindMenu(HMENU menu) { return Table().Find(Value(menu)); }
 
-// Released, not just emptied: a menu that lives on would otherwise keep the largest index it ever had.
-void MenuShapeChanged() { Indexes() = {}; }
+void MenuShapeChanged(HMENU menu) {
+  DropIndexes(menu, [](const CommandIndex&) { return true; });
+}
+
+// An entry without a submenu, new at the end of its menu, moves no other entry and is found
+// first by its identifier only where no other entry has it.
+void EntryAppended(HMENU menu, const MenuEntry& entry) {
+  const Menu* m = FindMenu(menu);
+  if (entry.submenu || !m || m->entries.empty() || &m->entries.back() != &entry) return MenuShapeChanged(menu);
+  const EntryPlace place{menu, m->entries.size() - 1};
+  DropIndexes(menu, [&](CommandIndex& index) { return !index.places.try_emplace(entry.id, place).second; });
+}
+
+// The last entry of a menu, without a submenu, moves no other entry when it goes: only the
+// indexes that found it by its identifier are dropped.
+void EntryRemoved(HMENU menu, std::size_t position, const MenuEntry& entry) {
+  const Menu* m = FindMenu(menu);
+  if (entry.submenu || !m || position != m->entries.size()) return MenuShapeChanged(menu);
+  DropIndexes(menu, [&](const CommandIndex& index) {
+    const auto found = index.places.find(entry.id);
+    return found != index.places.end() && found->second.menu == menu && found->second.index == position;
+  });
+}
 
 HMENU AddMenu(bool popup) {
-  MenuShapeChanged();
   auto menu = std::make_unique<Menu>();
   menu->popup = popup;
   return reinterpret_cast<HMENU>(Table().Add(std::move(menu)));
@@ -85,7 +117,7 @@ bool DestroyMenuTree(HMENU menu) {
   // Out of the table first, so that a cycle back to this menu meets a stale handle.
   std::unique_ptr<Menu> gone = Table().Remove(Value(menu));
   if (!gone) return false;
-  MenuShapeChanged();
+  MenuShapeChanged(menu);
   for (const MenuEntry& e : gone->entries)
     if (e.submenu) DestroyMenuTree(e.submenu);
   return true;

@@ -3,8 +3,8 @@
 // name their submenus by handle, so a submenu may sit in several menus (the package shows
 // a bar's submenus in a temporary popup) and a destroyed submenu is a stale handle, never
 // a dangling pointer.
+#include <deque>
 #include <string>
-#include <vector>
 
 #include <win/WinMenu.h>
 
@@ -33,13 +33,20 @@ struct MenuEntry {
 struct Menu {
   bool popup = false;
   bool system = false;  // a window's system menu copy: choosing sends WM_SYSCOMMAND
-  std::vector<MenuEntry> entries;
+  // Removing an entry moves those on its nearer side: a menu emptied from position 0 (as
+  // RemoveMenu(menu, 0, MF_BYPOSITION) in a loop does) costs as much as one emptied from its end.
+  std::deque<MenuEntry> entries;
 };
 
 Menu* FindMenu(HMENU menu);
-// To be called whenever an entry is inserted or removed, or an entry's identifier or submenu
-// changes: lookups by command are answered from indexes that this drops.
-void MenuShapeChanged();
+// To be called whenever an entry of `menu` is inserted or removed, or an entry's identifier or
+// submenu changes: lookups by command are answered from indexes of the trees holding `menu`,
+// which this drops.
+void MenuShapeChanged(HMENU menu);
+// After `entry` was put into `menu` or `entry` was taken out of `menu` at `position`: the same,
+// but an entry appended or removed at the end keeps the indexes that stay right.
+void EntryAppended(HMENU menu, const MenuEntry& entry);
+void EntryRemoved(HMENU menu, std::size_t position, const MenuEntry& entry);
 HMENU AddMenu(bool popup);
 // Removes a menu from the table and destroys its submenus, recursively.
 bool DestroyMenuTree(HMENU menu);
