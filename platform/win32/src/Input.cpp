@@ -306,10 +306,6 @@ LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
       if (std::function<void()> handler = MenuRestHandler()) handler();
       if (!DeliverAndTick() && !OwnerPostedAtIdle()) EndMenu();
     }
-  } else if (code == HC_ACTION && sent->message == WM_EXITMENULOOP && InputStepsLeft()) {
-    // The menu loop dropped the ticks it took: the loop that comes next gets one.
-    TheDelivery().tickQueued = false;
-    PostTick();
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
