@@ -12,7 +12,8 @@ include(GoogleTest)
 
 # The platform's behaviour tests as a conformance run against the real API.
 # DefWindowProcTest and InputTest spy on the headless menu manager's bridge and modal wait;
-# ScreenDamageTest and TimeTest test the headless desktop's damage tracking, host and clock.
+# ScreenDamageTest and TimeTest test the headless desktop's pictures of the windows, its damage
+# tracking, host and clock.
 xev_test(win_window DEPS XEVWin EXCLUDE DefWindowProcTest.cpp InputTest.cpp ScreenDamageTest.cpp TimeTest.cpp)
 xev_test(win_menu DEPS XEVWin)
 xev_test(vcl DEPS Vcl40)

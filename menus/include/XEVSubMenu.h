@@ -6,6 +6,9 @@
 // setting that changes how the rendered side bar looks goes through SubMenuChange, which first
 // drops the side-bar cache (BarBitmapOwner); BarEnabled, Color, TransparentColor and
 // BackgroundType do not change the rendered bar and only signal.
+//
+// The two bitmaps and the gradient are made when first asked for, empty and inactive as new
+// ones are: most submenus show neither.
 #include <memory>
 
 #include <vcl/Classes.h>
@@ -33,9 +36,9 @@ class TXEVSubMenu : public vcl::TGraphicsObject {
   void SetBarWidth(TXEVBarWidth Value);
   vcl::TColor BarColor() const { return FBarColor; }
   void SetBarColor(vcl::TColor Value);
-  vcl::TBitmap* BarBackground() const { return FBarBackground.get(); }
+  vcl::TBitmap* BarBackground() const;
   void SetBarBackground(vcl::TBitmap* Value);
-  TXEVMenuGradient* BarAsGradient() const { return FBarAsGradient.get(); }
+  TXEVMenuGradient* BarAsGradient() const;
   void SetBarAsGradient(TXEVMenuGradient* Value);
   const vcl::String& BarCaption() const { return FBarCaption; }
   void SetBarCaption(const vcl::String& Value);
@@ -47,7 +50,7 @@ class TXEVSubMenu : public vcl::TGraphicsObject {
   void SetBarFontColor(vcl::TColor Value);
   vcl::TColor Color() const { return FColor; }
   void SetColor(vcl::TColor Value);
-  vcl::TBitmap* Background() const { return FBackground.get(); }
+  vcl::TBitmap* Background() const;
   void SetBackground(vcl::TBitmap* Value);
   TXEVBackgroundType BackgroundType() const { return FBackgroundType; }
   void SetBackgroundType(TXEVBackgroundType Value);
@@ -66,6 +69,7 @@ class TXEVSubMenu : public vcl::TGraphicsObject {
   template <class T>
   void Update(T& Field, const T& Value, void (TXEVSubMenu::*Signal)());
   void SignalSubMenuChange() { SubMenuChange(this); }
+  vcl::TBitmap* OwnBitmap(std::unique_ptr<vcl::TBitmap>& Bitmap) const;
 
   bool FEnabled = false;
   bool FBarEnabled = false;
@@ -79,7 +83,8 @@ class TXEVSubMenu : public vcl::TGraphicsObject {
   TXEVBackgroundType FBackgroundType = btTiled;
   vcl::TColor FTransparentColor = vcl::clNone;
   TXEVMenuItem* FMenuItem = nullptr;
-  std::unique_ptr<TXEVMenuGradient> FBarAsGradient;
-  std::unique_ptr<vcl::TBitmap> FBackground;
-  std::unique_ptr<vcl::TBitmap> FBarBackground;
+  // Made on first use, with SubMenuChange as their OnChange.
+  mutable std::unique_ptr<TXEVMenuGradient> FBarAsGradient;
+  mutable std::unique_ptr<vcl::TBitmap> FBackground;
+  mutable std::unique_ptr<vcl::TBitmap> FBarBackground;
 };

@@ -117,6 +117,40 @@ TEST(Font, AssignCopiesEveryPropertyAndFiresOnce) {
   EXPECT_THROW(dest.Assign(&brush), EConvertError);
 }
 
+// The same properties keep a handle made from them (the colour is no part of the GDI font);
+// one taken over by SetHandle may hold more than the properties say and is made anew.
+TEST(Font, AssignOfTheSameFontKeepsAMadeHandleAndStillFires) {
+  TFont source;
+  source.SetColor(clNavy);
+  TFont dest;
+  const win::HFONT made = dest.Handle();
+  const int before = test::GdiObjects();
+  int fired = 0;
+  dest.OnChange = [&](TObject*) { ++fired; };
+  dest.Assign(&source);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(dest.Color(), clNavy);
+  EXPECT_EQ(dest.Handle(), made);
+  EXPECT_EQ(test::GdiObjects(), before);
+
+  source.SetHeight(-20);
+  dest.Assign(&source);
+  EXPECT_EQ(fired, 2);
+  win::LOGFONTA log{};
+  ASSERT_EQ(win::GetObjectA(dest.Handle(), sizeof log, &log), static_cast<int>(sizeof log));
+  EXPECT_EQ(log.lfHeight, -20);
+
+  win::LOGFONTA rotated{};
+  rotated.lfHeight = -20;
+  rotated.lfEscapement = 900;
+  rotated.lfCharSet = win::DEFAULT_CHARSET;
+  std::strcpy(rotated.lfFaceName, "MS Sans Serif");
+  dest.SetHandle(win::CreateFontIndirectA(&rotated));
+  dest.Assign(&source);
+  ASSERT_EQ(win::GetObjectA(dest.Handle(), sizeof log, &log), static_cast<int>(sizeof log));
+  EXPECT_EQ(log.lfEscapement, 0) << "a taken-over handle is not kept";
+}
+
 TEST(Font, AFaceNameLongerThanLogfontHoldsIsCut) {
   TFont font;
   font.SetName(std::string(60, 'x'));

@@ -278,16 +278,4 @@ TEST_F(LifecycleTest, AdjustingANullRectangleFails) {
   EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_OVERLAPPEDWINDOW, FALSE, 0));
 }
 
-// Before its first paint a window's picture is the face colour, up to its last pixel (7 x 13
-// pixels: no whole number of the blocks a fill takes at once).
-TEST_F(LifecycleTest, ANewWindowShowsTheFaceColourEverywhereUntilItPaints) {
-  HWND hwnd = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 7, 13, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(hwnd, nullptr);
-  HDC dc = GetWindowDC(hwnd);
-  for (int y = 0; y < 13; ++y)
-    for (int x = 0; x < 7; ++x) ASSERT_EQ(GetPixel(dc, x, y), GetSysColor(COLOR_3DFACE)) << x << "," << y;
-  ReleaseDC(hwnd, dc);
-  DestroyWindow(hwnd);
-}
-
 }  // namespace

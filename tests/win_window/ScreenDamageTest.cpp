@@ -193,4 +193,19 @@ TEST_F(ScreenDamageTest, DrawingOnTheScreenShowsUntilAWindowCoversIt) {
   EXPECT_EQ(Captured(), Expected());
 }
 
+// A window's own picture, which the headless desktop keeps for every window.
+class WindowPictureTest : public xevtest::WindowTest {};
+
+// Before its first paint a window's picture is the face colour, up to its last pixel (7 x 13
+// pixels: no whole number of the blocks a fill takes at once).
+TEST_F(WindowPictureTest, ANewWindowShowsTheFaceColourEverywhereUntilItPaints) {
+  HWND hwnd = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 7, 13, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  HDC dc = GetWindowDC(hwnd);
+  for (int y = 0; y < 13; ++y)
+    for (int x = 0; x < 7; ++x) ASSERT_EQ(GetPixel(dc, x, y), GetSysColor(COLOR_3DFACE)) << x << "," << y;
+  ReleaseDC(hwnd, dc);
+  DestroyWindow(hwnd);
+}
+
 }  // namespace

@@ -3,24 +3,37 @@
 #include <XEVSubMenu.h>
 #include <vcl/TypInfo.h>
 
-TXEVSubMenu::TXEVSubMenu(vcl::TComponent*, TXEVMenuItem* MenuItem)
-    : FMenuItem(MenuItem),
-      FBarAsGradient(std::make_unique<TXEVMenuGradient>(this)),
-      FBackground(std::make_unique<vcl::TBitmap>()),
-      FBarBackground(std::make_unique<vcl::TBitmap>()) {
-  const vcl::TNotifyEvent change(this, &TXEVSubMenu::SubMenuChange);
-  FBackground->OnChange = change;
-  FBarAsGradient->OnChange = change;
-  FBarBackground->OnChange = change;
-}
+TXEVSubMenu::TXEVSubMenu(vcl::TComponent*, TXEVMenuItem* MenuItem) : FMenuItem(MenuItem) {}
 
 TXEVSubMenu::~TXEVSubMenu() {
-  FBarBackground->OnChange = nullptr;
-  FBackground->OnChange = nullptr;
-  FBarAsGradient->OnChange = nullptr;
+  if (FBarBackground) FBarBackground->OnChange = nullptr;
+  if (FBackground) FBackground->OnChange = nullptr;
+  if (FBarAsGradient) FBarAsGradient->OnChange = nullptr;
   FBarBackground.reset();
   FBarAsGradient.reset();
   FBackground.reset();
+}
+
+// The parts are the settings' own, so a const query may make them.
+vcl::TBitmap* TXEVSubMenu::OwnBitmap(std::unique_ptr<vcl::TBitmap>& Bitmap) const {
+  if (!Bitmap) {
+    Bitmap = std::make_unique<vcl::TBitmap>();
+    Bitmap->OnChange = vcl::TNotifyEvent(const_cast<TXEVSubMenu*>(this), &TXEVSubMenu::SubMenuChange);
+  }
+  return Bitmap.get();
+}
+
+vcl::TBitmap* TXEVSubMenu::Background() const { return OwnBitmap(FBackground); }
+
+vcl::TBitmap* TXEVSubMenu::BarBackground() const { return OwnBitmap(FBarBackground); }
+
+TXEVMenuGradient* TXEVSubMenu::BarAsGradient() const {
+  if (!FBarAsGradient) {
+    auto* self = const_cast<TXEVSubMenu*>(this);
+    FBarAsGradient = std::make_unique<TXEVMenuGradient>(self);
+    FBarAsGradient->OnChange = vcl::TNotifyEvent(self, &TXEVSubMenu::SubMenuChange);
+  }
+  return FBarAsGradient.get();
 }
 
 bool TXEVSubMenu::Loading() const { return FMenuItem && FMenuItem->ComponentState().Contains(vcl::csLoading); }
@@ -67,17 +80,18 @@ void TXEVSubMenu::SetBackgroundType(TXEVBackgroundType Value) {
 }
 
 void TXEVSubMenu::SetBackground(vcl::TBitmap* Value) {
-  if (Value != FBackground.get()) FBackground->Assign(Value);
+  vcl::TBitmap* own = Background();
+  if (Value != own) own->Assign(Value);
 }
 
 void TXEVSubMenu::SetBarBackground(vcl::TBitmap* Value) {
-  FBarBackground->Assign(Value);
+  BarBackground()->Assign(Value);
   if (!Loading()) Changed();
 }
 
 // Without a copy of its own, the gradient is assigned by the class library's rule for
 // persistent objects (see TXEVMenuItem::SetAsBitmapItem).
-void TXEVSubMenu::SetBarAsGradient(TXEVMenuGradient* Value) { FBarAsGradient->Assign(Value); }
+void TXEVSubMenu::SetBarAsGradient(TXEVMenuGradient* Value) { BarAsGradient()->Assign(Value); }
 
 // In the order form files list them.
 void TXEVSubMenu::DescribeProperties(vcl::TPropertyListBuilder& B) {

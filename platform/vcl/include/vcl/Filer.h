@@ -258,6 +258,8 @@ class TReader : public TFiler {
   int FDepth = 0;
   std::vector<TComponent*> FLoaded;
   std::vector<TFixup> FFixups;
+  // The stream when it is exactly a TMemoryStream: its many small reads skip the virtual calls.
+  TMemoryStream* FMemory = nullptr;
 };
 
 class TWriter : public TFiler {

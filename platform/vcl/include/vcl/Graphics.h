@@ -166,6 +166,8 @@ class TFont : public TGraphicsObject {
   TFontPitch FPitch = fpDefault;
   Integer FPixelsPerInch = 96;
   win::HFONT FHandle = nullptr;
+  // Whether FHandle was made from the properties (not taken over by SetHandle).
+  bool FHandleMade = false;
 };
 
 enum TBrushStyle { bsSolid, bsClear };

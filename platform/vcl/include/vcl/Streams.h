@@ -6,6 +6,7 @@
 // otherwise.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <vcl/Object.h>
@@ -50,6 +51,14 @@ class TMemoryStream : public TStream {
   void Clear();
 
   const std::uint8_t* Memory() const { return FData.data(); }
+  // Read of exactly Count bytes without the virtual calls, for readers of many small pieces;
+  // false (and nothing read) when fewer remain.
+  bool ReadExact(void* Buffer, std::size_t Count) {
+    if (FPosition > FData.size() || Count > FData.size() - FPosition) return false;
+    if (Count != 0) std::memcpy(Buffer, FData.data() + FPosition, Count);
+    FPosition += Count;
+    return true;
+  }
   std::vector<std::uint8_t>& Bytes() { return FData; }
 
  private:

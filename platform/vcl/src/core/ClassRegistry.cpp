@@ -19,9 +19,18 @@ std::vector<TRegisteredClass>& Registry() {
   return registry;
 }
 
+// A form file names the same few classes again and again, so the place of the last class found
+// is tried first. Names are unique in the registry: whatever sits there under the name asked for
+// is the answer, also after the registry changed.
 const TRegisteredClass* Find(const String& ClassName) {
-  for (const TRegisteredClass& r : Registry())
-    if (SameText(r.Class->ClassName(), ClassName)) return &r;
+  static std::size_t last = 0;
+  const std::vector<TRegisteredClass>& registry = Registry();
+  if (last < registry.size() && SameText(registry[last].Class->ClassName(), ClassName)) return &registry[last];
+  for (std::size_t i = 0; i < registry.size(); ++i)
+    if (SameText(registry[i].Class->ClassName(), ClassName)) {
+      last = i;
+      return &registry[i];
+    }
   return nullptr;
 }
 

@@ -18,6 +18,10 @@ void TFont::Assign(TPersistent* Source) {
   auto* font = dynamic_cast<TFont*>(Source);
   if (!font) return inherited::Assign(Source);
   if (font == this) return;
+  // The same properties make the same font: a handle made from them is kept (only the colour,
+  // which is no part of it, may change), and the listeners hear of the assignment all the same.
+  const bool sameFont = FHandleMade && FName == font->FName && FHeight == font->FHeight && FStyle == font->FStyle &&
+                        FCharset == font->FCharset && FPitch == font->FPitch;
   FName = font->FName;
   FHeight = font->FHeight;
   FColor = font->FColor;
@@ -25,7 +29,10 @@ void TFont::Assign(TPersistent* Source) {
   FCharset = font->FCharset;
   FPitch = font->FPitch;
   FPixelsPerInch = font->FPixelsPerInch;
-  Changed();
+  if (sameFont)
+    inherited::Changed();
+  else
+    Changed();
 }
 
 void TFont::SetName(const String& Value) {
@@ -59,6 +66,7 @@ win::HFONT TFont::Handle() {
     std::strncpy(log.lfFaceName, FName.c_str(), win::LF_FACESIZE - 1);
     FHandle = win::CreateFontIndirectA(&log);
     if (!FHandle) OutOfResources();
+    FHandleMade = true;
   }
   return FHandle;
 }
@@ -78,10 +86,12 @@ void TFont::SetHandle(win::HFONT Value) {
     win::BYTE pitch = log.lfPitchAndFamily & 3;
     FPitch = pitch == win::FIXED_PITCH ? fpFixed : pitch == win::VARIABLE_PITCH ? fpVariable : fpDefault;
   }
+  FHandleMade = false;
   graphics::ReplaceToolHandle(FHandle, Value, [this] { inherited::Changed(); });
 }
 
 void TFont::Changed() {
+  FHandleMade = false;
   graphics::ReplaceToolHandle(FHandle, {}, [this] { inherited::Changed(); });
 }
 

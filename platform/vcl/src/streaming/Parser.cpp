@@ -9,9 +9,11 @@
 namespace vcl::detail {
 namespace {
 
-bool IsIdentStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
-bool IsIdentChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
+// Identifiers are ASCII whatever the locale (the C library's classification asks the locale).
+bool IsLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsIdentStart(char C) { return IsLetter(C) || C == '_'; }
+bool IsIdentChar(char C) { return IsLetter(C) || IsDigit(C) || C == '_'; }
 bool IsHexDigit(char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; }
 int HexValue(char C) { return IsDigit(C) ? C - '0' : (std::tolower(static_cast<unsigned char>(C)) - 'a' + 10); }
 
@@ -34,7 +36,7 @@ const char* TokenName(TParser::TToken Token) {
 
 TParser::TParser(TStream& Input) {
   std::vector<std::uint8_t> bytes = Input.ReadRest();
-  FText.assign(bytes.begin(), bytes.end());
+  FText.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (FText.starts_with("\xEF\xBB\xBF")) FPos = 3;
   NextToken();
 }
@@ -67,7 +69,7 @@ TParser::TToken TParser::NextToken() {
   if (IsIdentStart(c)) {
     std::size_t start = FPos;
     while (!AtEnd() && IsIdentChar(Current())) ++FPos;
-    FTokenString = FText.substr(start, FPos - start);
+    FTokenString.assign(FText, start, FPos - start);
     return FToken = toSymbol;
   }
   if (c == '\'' || c == '#') {

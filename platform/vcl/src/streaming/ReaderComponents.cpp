@@ -58,7 +58,9 @@ TComponent* FindNested(TComponent* Root, const String& Name) {
 
 }  // namespace
 
-TReader::TReader(TStream& Stream) : TFiler(Stream) {}
+TReader::TReader(TStream& Stream) : TFiler(Stream) {
+  if (Stream.ClassType() == TMemoryStream::ClassInfo()) FMemory = static_cast<TMemoryStream*>(&Stream);
+}
 TReader::~TReader() = default;
 
 bool TReader::Error(const String& Message) {

@@ -30,6 +30,10 @@ const char* ValueTypeName(TValueType Value) {
 Int64 TReader::Remaining() { return FStream.Size() - FStream.Position(); }
 
 void TReader::Read(void* Buffer, Longint Count) {
+  if (FMemory) {
+    if (Count < 0 || !FMemory->ReadExact(Buffer, static_cast<std::size_t>(Count))) Corrupt("Form data ends early");
+    return;
+  }
   if (Count < 0 || Count > Remaining()) Corrupt("Form data ends early");
   FStream.ReadBuffer(Buffer, Count);
 }

@@ -75,6 +75,7 @@ bool FindByCommand(HMENU menu, UINT id, EntryRef* ref) {
 template <class Stale>
 void DropIndexes(HMENU menu, Stale stale) {
   auto& indexes = Indexes();
+  if (indexes.empty()) return;
   for (auto it = indexes.begin(); it != indexes.end();)
     it = it->second.menus.count(menu) && stale(it->second) ? indexes.erase(it) : std::next(it);
 }
@@ -90,6 +91,7 @@ void MenuShapeChanged(HMENU menu) {
 // An entry without a submenu, new at the end of its menu, moves no other entry and is found
 // first by its identifier only where no other entry has it.
 void EntryAppended(HMENU menu, const MenuEntry& entry) {
+  if (Indexes().empty()) return;
   const Menu* m = FindMenu(menu);
   if (entry.submenu || !m || m->entries.empty() || &m->entries.back() != &entry) return MenuShapeChanged(menu);
   const EntryPlace place{menu, m->entries.size() - 1};
@@ -99,6 +101,7 @@ void EntryAppended(HMENU menu, const MenuEntry& entry) {
 // The last entry of a menu, without a submenu, moves no other entry when it goes: only the
 // indexes that found it by its identifier are dropped.
 void EntryRemoved(HMENU menu, std::size_t position, const MenuEntry& entry) {
+  if (Indexes().empty()) return;
   const Menu* m = FindMenu(menu);
   if (entry.submenu || !m || position != m->entries.size()) return MenuShapeChanged(menu);
   DropIndexes(menu, [&](const CommandIndex& index) {
