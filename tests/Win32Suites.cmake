@@ -60,13 +60,6 @@ set(wine_differences
   "render\\.Golden\\.CaptionedDividers"
   "render\\.Golden\\.SelectionStyles"
   "render\\.Golden\\.MenuBar"
-  # The class library's MDI child fails with "Error creating window" under Wine, where a small
-  # program of ours makes a WS_EX_MDICHILD window in an MDICLIENT: a class library fault, not
-  # analysed yet.
-  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
-  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
-  "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
-  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
   # Wine's keyboard move (SC_MOVE chosen from the system menu) reads the arrow keys and Enter
   # the test desktop posts, and ends, but leaves the window where it was. And the win32 test
   # desktop delivers no step to it: the menu loop drops the ticks it takes, so the move waits
@@ -76,10 +69,6 @@ set(wine_differences
   # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
   # entries that share a mnemonic.
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
-  # SetCursorPos makes the system queue a mouse move of its own (as Windows does for a real
-  # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
-  # fault, not fixed yet.
-  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
   # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
   # the 60 s timeout on two cores at -j2; not analysed where the time goes.
   "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
@@ -103,9 +92,6 @@ set(wine_differences
   # Wine sends no WM_DESTROY to a window whose WM_CREATE refused (Windows destroys it as any
   # other), and counts no USER objects.
   "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
-  # Under Wine the second UnregisterClassA of the fixture's class succeeds in builds since
-  # main's MDI client change (it passed before); not worked out yet.
-  "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
   # Wine's GetWindowTextA answers for a null window (WinUser.h).
   "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
   # Wine's AdjustWindowRectEx reads through a null rectangle and faults (WinUser.h).

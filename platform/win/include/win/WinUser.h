@@ -649,7 +649,9 @@ using LPPAINTSTRUCT = PAINTSTRUCT*;
 
 // ---- Window classes ----------------------------------------------------------------------
 
-// Class names are compared without regard to case. Registering a name twice fails (0).
+// Class names are compared without regard to case. Registering a name twice fails (0), and
+// so does a class without a name (Wine refuses it too, but afterwards UnregisterClassA
+// succeeds once more for a class it has already unregistered).
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass);
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
 BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA wndClass);
