@@ -135,15 +135,11 @@ set(wine_differences
   "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
   # Wine opens a hovered submenu after the menu show delay; our menus open it at once.
   "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
-  # Posted right-button and bar clicks, and Alt and F10 on the bar, do not reach Wine's menu
-  # loop as the test desktop posts them (platform/win32/src/Input.cpp); not worked out yet.
-  "win_menu\\.Cascading\\.RightButtonChoosesOnlyWithTpmRightButton"
-  "win_menu\\.MenuBar\\.ClickOpensTheEntrysSubmenu"
+  # Left on the first bar entry and Right on the last move to the window's system menu in
+  # Windows' and Wine's bar; our bar wraps from entry to entry and leaves the system menu out.
   "win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
+  # Not worked out yet: Alt+Space, End, Enter hangs under Wine.
   "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"
-  # The arrow's ink is found in the entry above the submenu entry under Wine: its item
-  # rectangles and its arrow do not line up as ours do; not worked out yet.
-  "win_menu\\.Cascading\\.OwnerDrawnSubmenuEntriesGetTheSystemsArrow"
   # Wine's system menu holds two entries more than Windows' seven (WinMenu.h).
   "win_menu\\.SystemMenu\\.TheCopyHoldsTheStandardCommands"
   # The win32 test desktop opens the task-bar menu with TrackPopupMenu, which does not flag

@@ -61,6 +61,40 @@ TEST(Canvas, RectangleOutlinesInThePenAndFillsWithTheBrush) {
   EXPECT_EQ(canvas->Pixels(2, 2), clRed);
 }
 
+// The default pen, which every handed-out context selects, is the stock black pen; any other
+// pen is an object of its own, freed with the pen. Both draw as they say.
+TEST(Canvas, OnlyAPenOtherThanTheDefaultMakesAnObject) {
+  const struct {
+    TColor color;
+    Integer width;
+    TPenStyle style;
+    int objects;
+  } cases[] = {{clBlack, 1, psSolid, 0},
+               {clBlack, 0, psSolid, 0},
+               {clRed, 1, psSolid, 1},
+               {clBlack, 2, psSolid, 1},
+               {clBlack, 1, psClear, 1}};
+  for (const auto& c : cases) {
+    auto bitmap = SolidBitmap(8, 8, clWhite);
+    TCanvas* canvas = bitmap->Canvas();
+    canvas->Handle();
+    const int before = test::GdiObjects();
+    canvas->Pen()->SetColor(c.color);
+    canvas->Pen()->SetWidth(c.width);
+    canvas->Pen()->SetStyle(c.style);
+    canvas->MoveTo(1, 4);
+    canvas->LineTo(6, 4);
+    EXPECT_EQ(test::GdiObjects(), before + c.objects) << c.color << " " << c.width;
+    EXPECT_EQ(canvas->Pixels(3, 4), c.style == psClear ? clWhite : c.color) << c.color << " " << c.width;
+    EXPECT_EQ(canvas->Pixels(3, 3), c.width == 2 ? clBlack : clWhite) << c.color << " " << c.width;
+    canvas->Pen()->SetColor(clBlue);
+    canvas->Pen()->SetWidth(1);
+    canvas->Pen()->SetStyle(psSolid);
+    canvas->Handle();
+    EXPECT_EQ(test::GdiObjects(), before + 1) << "a pen of its own is freed when it changes";
+  }
+}
+
 TEST(Canvas, TextOutInksWithinItsExtentInTheFontColour) {
   auto bitmap = SolidBitmap(80, 30, clWhite);
   TCanvas* canvas = bitmap->Canvas();

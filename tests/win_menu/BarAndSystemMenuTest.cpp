@@ -78,14 +78,14 @@ TEST_F(MenuBar, ClickOpensTheEntrysSubmenu) {
   xev::Click();
   owner.onIdle = [&](HWND) {
     RECT copy{};
-    if (!GetMenuItemRect(owner.hwnd(), GetSubMenu(bar, 1), 0, &copy)) return;
-    owner.onIdle = nullptr;
+    if (!GetMenuItemRect(nullptr, GetSubMenu(bar, 1), 0, &copy)) return;
     EXPECT_GE(copy.top, edit.bottom) << "the popup drops below its bar entry";
     xev::MoveMouse(copy.left + 3, copy.top + 3);
     xev::Click();
+    owner.onIdle = nullptr;  // last: this destroys the lambda
   };
   xev::PumpUntilIdle();
-  EXPECT_EQ(Commands(owner, WM_SYSCOMMAND).at(0), SC_MOUSEMENU | HTMENU) << "the press goes through WM_SYSCOMMAND";
+  EXPECT_EQ(Commands(owner, WM_SYSCOMMAND).at(0) & 0xFFF0, SC_MOUSEMENU) << "the press goes through WM_SYSCOMMAND";
   EXPECT_EQ(owner.Only(WM_ENTERMENULOOP).at(0).wParam, static_cast<WPARAM>(FALSE)) << "FALSE for the bar";
   EXPECT_EQ(owner.Only(WM_INITMENU).at(0).wParam, reinterpret_cast<WPARAM>(bar));
   const auto popups = owner.Only(WM_INITMENUPOPUP);

@@ -74,9 +74,9 @@ TEST_F(Cascading, HoverOpensTheSubmenuBesideItsEntry) {
   owner.onIdle = [&](HWND) {
     // First idle: the root is open; point at "More". Second idle: the submenu is open.
     if (more.right == 0) {
-      GetMenuItemRect(owner.hwnd(), menu.root, 1, &more);
+      GetMenuItemRect(nullptr, menu.root, 1, &more);
       xev::MoveMouse(more.left + 5, more.top + 5);
-    } else if (deep.right == 0 && GetMenuItemRect(owner.hwnd(), menu.sub, 1, &deep)) {
+    } else if (deep.right == 0 && GetMenuItemRect(nullptr, menu.sub, 1, &deep)) {
       xev::MoveMouse(deep.left + 5, deep.top + 5);
       xev::Click();
     }
@@ -90,14 +90,34 @@ TEST_F(Cascading, RightButtonChoosesOnlyWithTpmRightButton) {
   RECT last{};
   for (UINT flags : {0u, TPM_RIGHTBUTTON}) {
     owner.onIdle = [&](HWND) {
-      if (!GetMenuItemRect(owner.hwnd(), menu.root, 2, &last)) return;
-      owner.onIdle = nullptr;
+      if (!GetMenuItemRect(nullptr, menu.root, 2, &last)) return;
       xev::MoveMouse(last.left + 5, last.top + 5);
       xev::Click(xev::MouseButton::Right);
+      owner.onIdle = nullptr;  // last: this destroys the lambda
     };
     const int chosen = TrackPopupMenu(menu.root, TPM_RETURNCMD | flags, 100, 100, 0, owner.hwnd(), nullptr);
     EXPECT_EQ(chosen, flags ? 3 : 0);
   }
+}
+
+// A popup's entry rectangle is found through NULL; a window given maps the entry through its
+// own client area (so the owner's handle does not find the popup on the screen).
+TEST_F(Cascading, AnOpenPopupsEntryIsMappedThroughTheWindowGiven) {
+  RECT found{}, mapped{};
+  POINT popupOrigin{0, 0}, ownerOrigin{0, 0};
+  owner.onIdle = [&](HWND menuWindow) {
+    if (!GetMenuItemRect(nullptr, menu.root, 2, &found)) return;  // Wine reports idle before it shows the popup
+    EXPECT_TRUE(GetMenuItemRect(owner.hwnd(), menu.root, 2, &mapped));
+    ClientToScreen(menuWindow, &popupOrigin);
+    ClientToScreen(owner.hwnd(), &ownerOrigin);
+    owner.onIdle = nullptr;  // last: this destroys the lambda
+  };
+  TrackPopupMenu(menu.root, TPM_RETURNCMD, 100, 100, 0, owner.hwnd(), nullptr);
+  EXPECT_GT(found.top, 100) << "the third entry, below the popup's top at 100";
+  EXPECT_GE(found.left, 100);
+  EXPECT_EQ(mapped.left - ownerOrigin.x, found.left - popupOrigin.x);
+  EXPECT_EQ(mapped.top - ownerOrigin.y, found.top - popupOrigin.y);
+  EXPECT_EQ(mapped.bottom - mapped.top, found.bottom - found.top);
 }
 
 // The owner paints an owner-drawn entry; the system adds the arrow of its submenu, in the
@@ -114,7 +134,7 @@ TEST_F(Cascading, OwnerDrawnSubmenuEntriesGetTheSystemsArrow) {
     HGDIOBJ old = SelectObject(dc, shot);
     for (int entry = 0; entry < 2; ++entry) {
       RECT r{};
-      GetMenuItemRect(owner.hwnd(), menu.root, entry, &r);
+      GetMenuItemRect(nullptr, menu.root, entry, &r);
       RECT window{};
       GetWindowRect(menuWindow, &window);
       for (int y = r.top; y < r.bottom; ++y)

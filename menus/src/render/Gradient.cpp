@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -21,34 +20,46 @@ win::BYTE BandComponent(int Start, int Difference, int Index, int Steps) {
 // The runs of rows that show the same band, top to bottom, as Paint(top, bottom, colour, band):
 // band is -1 for the rows between band 0 and band 1, which keep the start colour. The band
 // strips overlap and are painted in order, so each band shows from its own top to the next
-// band's top and the last one down to the bottom.
+// band's top and the last one down to the bottom. Both edges of the strips grow with the band,
+// so a row shows the last band whose strip starts at or above it, unless that strip has ended
+// above the row: each band's run is worked out from its own edges and the next band's top.
 template <class F>
 void ForEachRun(vcl::TColor Start, vcl::TColor End, int Count, int Height, F Paint) {
   const int r0 = win::GetRValue(Start), g0 = win::GetGValue(Start), b0 = win::GetBValue(Start);
   const int dr = win::GetRValue(End) - r0, dg = win::GetGValue(End) - g0, db = win::GetBValue(End) - b0;
   // The default rounding mode takes halves to the even neighbour.
   const int unit = static_cast<int>(std::nearbyint(static_cast<double>(Height) / Count));
-  // The band each row shows: the last one whose strip covers it.
-  std::vector<int> shown(static_cast<std::size_t>(Height), -1);
+  const auto top = [&](int Band) { return std::clamp(unit * Band + win::MulDiv(Band, unit, Count), 0, Height); };
+  const auto bottom = [&](int Band) { return std::min(2 * unit * Band + win::MulDiv(Band + 2, unit, Count), Height); };
+  const auto colour = [&](int Band) {
+    return Band < 0 ? Start
+                    : win::RGB(BandComponent(r0, dr, Band, Count - 1), BandComponent(g0, dg, Band, Count - 1),
+                               BandComponent(b0, db, Band, Count - 1));
+  };
+  // Neighbouring rows of the same band make one run.
+  int runTop = 0;
+  int runBottom = 0;
+  int runBand = -1;
+  const auto add = [&](int From, int To, int Band) {
+    if (From >= To) return;
+    if (Band == runBand && From == runBottom) {
+      runBottom = To;
+      return;
+    }
+    if (runBottom > runTop) Paint(runTop, runBottom, colour(runBand), runBand);
+    runTop = From;
+    runBottom = To;
+    runBand = Band;
+  };
+  add(0, top(0), -1);
   for (int i = 0; i < Count; ++i) {
-    const int y = unit * i;
-    const int a = win::MulDiv(i, unit, Count);
-    const int b = win::MulDiv(i + 2, unit, Count);
-    const int top = std::max(y + a, 0);
-    const int bottom = std::min(y + a + y + b - a, Height);
-    for (int row = top; row < bottom; ++row) shown[static_cast<std::size_t>(row)] = i;
+    const int from = top(i);
+    const int to = i + 1 < Count ? std::max(top(i + 1), from) : Height;
+    const int shown = std::clamp(bottom(i), from, to);
+    add(from, shown, i);
+    add(shown, to, -1);
   }
-  for (int row = 0; row < Height;) {
-    const int band = shown[static_cast<std::size_t>(row)];
-    int next = row + 1;
-    while (next < Height && shown[static_cast<std::size_t>(next)] == band) ++next;
-    const vcl::TColor colour =
-        band < 0 ? Start
-                 : win::RGB(BandComponent(r0, dr, band, Count - 1), BandComponent(g0, dg, band, Count - 1),
-                            BandComponent(b0, db, band, Count - 1));
-    Paint(row, next, colour, band);
-    row = next;
-  }
+  if (runBottom > runTop) Paint(runTop, runBottom, colour(runBand), runBand);
 }
 
 // Whether the context holds a 1-bit bitmap, which takes colours only through a copy's conversion.

@@ -86,9 +86,15 @@ void TPen::SetStyle(TPenStyle Value) {
   Changed();
 }
 
+// A canvas selects its pen whenever it hands out its context, and most draw no line: the
+// default pen, solid black one pixel wide, is the stock black pen, so that it costs no object.
 win::HPEN TPen::Handle() {
   if (!FHandle) {
-    FHandle = win::CreatePen(FStyle == psClear ? win::PS_NULL : win::PS_SOLID, FWidth, ColorToRGB(FColor));
+    const win::COLORREF colour = ColorToRGB(FColor);
+    if (FStyle == psSolid && FWidth <= 1 && colour == win::RGB(0, 0, 0))
+      FHandle = static_cast<win::HPEN>(win::GetStockObject(win::BLACK_PEN));
+    else
+      FHandle = win::CreatePen(FStyle == psClear ? win::PS_NULL : win::PS_SOLID, FWidth, colour);
     if (!FHandle) OutOfResources();
   }
   return FHandle;

@@ -242,6 +242,10 @@ HMENU WINAPI GetMenu(HWND hwnd);
 // menu again, and the result is NULL. A copy destroyed with DestroyMenu is not made anew:
 // the call answers its dead handle until the window reverts.
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
+// The screen rectangle of a bar entry of hwnd, or of an entry of an open popup. A popup's
+// entry is mapped through the client area of the window given, as on Windows: NULL (or the
+// menu's own window) finds the popup's window and gives the entry where it is on the screen;
+// the owner's handle gives the entry as if the popup were laid out in the owner's client area.
 BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
 
 // Modal: returns when the menu closes. Without TPM_RETURNCMD the chosen identifier is posted

@@ -135,7 +135,7 @@ BOOL xev::OpenTaskbarMenu(HWND hwnd) {
 BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect) {
   if (!rect || !IsMenu(menu)) return FALSE;
   const detail::MenuTracker* tracker = detail::MenuTracker::Active();
-  if (tracker && tracker->OpenEntryRect(menu, static_cast<int>(item), rect)) return TRUE;
+  if (tracker && tracker->OpenEntryRect(menu, static_cast<int>(item), hwnd, rect)) return TRUE;
   detail::WindowMenus* record = detail::FindWindowMenus(hwnd);
   if (!record || detail::BarOf(hwnd) != menu) return FALSE;
   const detail::BarLayout layout = detail::LayoutBar(hwnd, menu, record->barRect.right - record->barRect.left);

@@ -265,13 +265,13 @@ void MenuTracker::PaintPopupWindow(HWND window, HDC dc) {
   }
 }
 
-bool MenuTracker::OpenEntryRect(HMENU menu, int index, RECT* rect) const {
+bool MenuTracker::OpenEntryRect(HMENU menu, int index, HWND hwnd, RECT* rect) const {
   for (const OpenPopup& p : m_popups) {
     if (p.menu != menu || index < 0 || static_cast<std::size_t>(index) >= p.layout.items.size()) continue;
-    RECT window{};
-    GetWindowRect(p.window, &window);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd ? hwnd : p.window, &origin);
     *rect = p.layout.items[static_cast<std::size_t>(index)];
-    OffsetRect(rect, window.left, window.top);
+    OffsetRect(rect, origin.x, origin.y);
     return true;
   }
   return false;

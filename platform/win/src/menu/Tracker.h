@@ -49,8 +49,9 @@ class MenuTracker {
   void HandleChar(char ch);
   bool Opened() const { return !m_popups.empty() || m_barSelected >= 0; }
   HWND Owner() const { return m_owner; }
-  // The screen rectangle of entry `index` of an open popup showing `menu`.
-  bool OpenEntryRect(HMENU menu, int index, RECT* rect) const;
+  // The rectangle of entry `index` of an open popup showing `menu`, mapped to the screen
+  // through the client area of `hwnd` (the popup's own window when null).
+  bool OpenEntryRect(HMENU menu, int index, HWND hwnd, RECT* rect) const;
 
   // The popup window's WM_PAINT.
   void PaintPopupWindow(HWND window, HDC dc);
