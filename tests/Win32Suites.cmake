@@ -32,6 +32,15 @@ xev_test(components DEPS XEVMenusC40)
 xev_test(hooks DEPS XEVMenusC40)
 target_sources(test_hooks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/HeapCount.cpp)
 xev_test(popup DEPS XEVMenusC40)
+# MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources makes menus until the system has no
+# more. Windows stops a process at its own quota of USER objects (10,000 by default); Wine's
+# USER handles are one table for every program of the prefix, so while the test holds them the
+# tests beside it cannot make a window or a menu ("Out of system resources", or they wait). It
+# runs here alone ("alone." in its name); its parallel entry is on the list below.
+add_test(NAME popup.alone.MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources COMMAND test_popup
+  --gtest_filter=MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(popup.alone.MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources PROPERTIES RUN_SERIAL TRUE
+  TIMEOUT 60)
 xev_test(mainmenu DEPS XEVMenusC40)
 xev_test(dispatch DEPS XEVMenusC40)
 xev_test(endtoend DEPS XEVMenusC40)
@@ -49,6 +58,7 @@ set(wine_differences
   # Wine's menu layout and keys), being worked through case by case.
   # Wine's GetGuiResources answers 0 for GR_GDIOBJECTS whatever the process holds (Windows
   # counts them), so a count that must change cannot.
+  "vcl_graphics\\.Canvas\\.OnlyAPenOtherThanTheDefaultMakesAnObject"
   "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
   "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
   # The goldens are the headless desktop's own text renderer. Wine draws "MS Sans Serif" with
@@ -69,9 +79,6 @@ set(wine_differences
   # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
   # entries that share a mnemonic.
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
-  # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
-  # the 60 s timeout on two cores at -j2; not analysed where the time goes.
-  "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
   # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
   # the actions' update on opening a menu through the bar.
   "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
@@ -94,6 +101,8 @@ set(wine_differences
   "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
   # Wine's GetWindowTextA answers for a null window (WinUser.h).
   "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
+  # Run alone (popup.alone., above): Wine's USER handles are shared by every program.
+  "popup\\.MainMenuPopupTest\\.NoTemporaryMenuRaisesOutOfResources"
   # Wine's AdjustWindowRectEx reads through a null rectangle and faults (WinUser.h).
   "win_window\\.LifecycleTest\\.AdjustingANullRectangleFails"
   # A golden capture of the headless desktop's fonts and frames.
