@@ -114,7 +114,8 @@ void PaintSteps(TItemPaint& Paint, const vcl::TRect& Shown) {
   // The points bound the text area, which on a menu bar is the whole entry.
   if (ownLook)
     PaintBackground(Paint, vcl::TPoint(Paint.T.left, Paint.R.top), vcl::TPoint(Paint.R.right, Paint.R.bottom));
-  PaintOnly(Paint.DC, open);
+  // Without a selection fill the steps before it were kept to the same area already.
+  if (selectionLeft) PaintOnly(Paint.DC, open);
   FillHighlight(Paint, selectionLeft);
   if (Paint.Item->Divider()) PaintDivider(Paint);
   if (!Paint.Item->Divider() || Paint.HasImage) PaintContent(Paint);

@@ -286,13 +286,13 @@ class TCanvas : public TPersistent {
   void SetHandle(win::HDC Value);
   bool HandleAllocated() const { return FHandle != nullptr; }
 
-  TFont* Font() const { return FFont.get(); }
-  TBrush* Brush() const { return FBrush.get(); }
-  TPen* Pen() const { return FPen.get(); }
+  TFont* Font() const { return &FFont; }
+  TBrush* Brush() const { return &FBrush; }
+  TPen* Pen() const { return &FPen; }
   // These copy the tool's properties; the canvas keeps its own tools.
-  void SetFont(TFont* Value) { FFont->Assign(Value); }
-  void SetBrush(TBrush* Value) { FBrush->Assign(Value); }
-  void SetPen(TPen* Value) { FPen->Assign(Value); }
+  void SetFont(TFont* Value) { FFont.Assign(Value); }
+  void SetBrush(TBrush* Value) { FBrush.Assign(Value); }
+  void SetPen(TPen* Value) { FPen.Assign(Value); }
   TCopyMode CopyMode() const { return FCopyMode; }
   void SetCopyMode(TCopyMode Value) { FCopyMode = Value; }
   TPoint PenPos() const { return FPenPos; }
@@ -340,9 +340,11 @@ class TCanvas : public TPersistent {
 
   win::HDC FHandle = nullptr;
   unsigned FState = 0;
-  std::unique_ptr<TFont> FFont;
-  std::unique_ptr<TBrush> FBrush;
-  std::unique_ptr<TPen> FPen;
+  // Parts of the canvas (a canvas is made for every owner-drawn entry); a const canvas hands
+  // them out for change as the class library does.
+  mutable TFont FFont;
+  mutable TBrush FBrush;
+  mutable TPen FPen;
   TCopyMode FCopyMode = cmSrcCopy;
   TPoint FPenPos;
   // The context's own objects, put back when the context is released.

@@ -4,12 +4,11 @@
 
 namespace vcl {
 
-TCanvas::TCanvas()
-    : FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()), FPen(std::make_unique<TPen>()) {
+TCanvas::TCanvas() {
   TNotifyEvent changed(this, &TCanvas::ToolChanged);
-  FFont->OnChange = changed;
-  FBrush->OnChange = changed;
-  FPen->OnChange = changed;
+  FFont.OnChange = changed;
+  FBrush.OnChange = changed;
+  FPen.OnChange = changed;
 }
 
 // The tools must be out of the context before they are freed with the canvas.
@@ -47,25 +46,25 @@ void TCanvas::RequiredState(unsigned State) {
   }
   unsigned needed = State & ~FState;
   if (needed & kFontValid) {
-    win::HGDIOBJ old = win::SelectObject(FHandle, FFont->Handle());
+    win::HGDIOBJ old = win::SelectObject(FHandle, FFont.Handle());
     if (!FStockFont) FStockFont = old;
-    win::SetTextColor(FHandle, ColorToRGB(FFont->Color()));
+    win::SetTextColor(FHandle, ColorToRGB(FFont.Color()));
   }
   if (needed & kBrushValid) {
-    win::HGDIOBJ old = win::SelectObject(FHandle, FBrush->Handle());
+    win::HGDIOBJ old = win::SelectObject(FHandle, FBrush.Handle());
     if (!FStockBrush) FStockBrush = old;
-    win::SetBkColor(FHandle, ColorToRGB(FBrush->Color()));
-    win::SetBkMode(FHandle, FBrush->Style() == bsClear ? win::TRANSPARENT : win::OPAQUE);
+    win::SetBkColor(FHandle, ColorToRGB(FBrush.Color()));
+    win::SetBkMode(FHandle, FBrush.Style() == bsClear ? win::TRANSPARENT : win::OPAQUE);
   }
   if (needed & kPenValid) {
-    win::HGDIOBJ old = win::SelectObject(FHandle, FPen->Handle());
+    win::HGDIOBJ old = win::SelectObject(FHandle, FPen.Handle());
     if (!FStockPen) FStockPen = old;
   }
   FState |= needed;
 }
 
 void TCanvas::ToolChanged(TObject* Sender) {
-  unsigned bit = Sender == FFont.get() ? kFontValid : Sender == FBrush.get() ? kBrushValid : kPenValid;
+  unsigned bit = Sender == &FFont ? kFontValid : Sender == &FBrush ? kBrushValid : kPenValid;
   if (!(FState & bit)) return;
   win::HGDIOBJ stock = bit == kFontValid ? FStockFont : bit == kBrushValid ? FStockBrush : FStockPen;
   win::SelectObject(FHandle, stock);
@@ -83,7 +82,7 @@ void TCanvas::Changed() {
 void TCanvas::FillRect(const TRect& Rect) {
   Changing();
   RequiredState(kBrushValid);
-  win::FillRect(FHandle, &Rect, FBrush->Handle());
+  win::FillRect(FHandle, &Rect, FBrush.Handle());
   Changed();
 }
 
@@ -105,7 +104,7 @@ void TCanvas::Rectangle(Integer X1, Integer Y1, Integer X2, Integer Y2) {
   if (X2 <= X1 || Y2 <= Y1) return;
   Changing();
   RequiredState(kPenValid | kBrushValid);
-  if (FPen->Style() == psClear) {
+  if (FPen.Style() == psClear) {
     // Without an outline Windows fills one pixel less to the right and below.
     win::PatBlt(FHandle, X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1, win::PATCOPY);
   } else {
@@ -135,7 +134,7 @@ void TCanvas::TextRect(const TRect& Rect, Integer X, Integer Y, const String& Te
   RequiredState(kFontValid | kBrushValid);
   int saved = win::SaveDC(FHandle);
   win::IntersectClipRect(FHandle, Rect.left, Rect.top, Rect.right, Rect.bottom);
-  if (FBrush->Style() != bsClear) win::FillRect(FHandle, &Rect, FBrush->Handle());
+  if (FBrush.Style() != bsClear) win::FillRect(FHandle, &Rect, FBrush.Handle());
   win::TextOutA(FHandle, X, Y, Text.c_str(), static_cast<int>(Text.size()));
   win::RestoreDC(FHandle, saved);
   Changed();
