@@ -11,6 +11,7 @@
 // ItemChanged). The default rebuild flag of the setters is True unless the item is loading or
 // being destroyed.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <vcl/ActnList.h>
@@ -235,9 +236,15 @@ class TXEVMenuItem : public vcl::TMenuItem {
 
   // Written by measuring, read by GetSubSize.
   vcl::Integer MeasuredWidth() const { return FMeasuredWidth; }
-  void SetMeasuredWidth(vcl::Integer Value) { FMeasuredWidth = Value; }
+  void SetMeasuredWidth(vcl::Integer Value) {
+    FMeasuredWidth = Value;
+    ChildSizeChanged();
+  }
   vcl::Cardinal MeasuredHeight() const { return FMeasuredHeight; }
-  void SetMeasuredHeight(vcl::Cardinal Value) { FMeasuredHeight = Value; }
+  void SetMeasuredHeight(vcl::Cardinal Value) {
+    FMeasuredHeight = Value;
+    ChildSizeChanged();
+  }
 
  protected:
   void DefineProperties(vcl::TFiler* Filer) override;
@@ -312,6 +319,13 @@ class TXEVMenuItem : public vcl::TMenuItem {
   TXEVMenu* FMenu = nullptr;
   vcl::Integer FMeasuredWidth = 0;
   vcl::Cardinal FMeasuredHeight = 0;
+  // What GetSubSize adds up, kept while the children, their measured sizes, visibility and
+  // breaks stay as they are: every paint of an entry asks for it.
+  mutable std::optional<vcl::TPoint> FSubSize;
+  // Tells the parent that this child's part of its submenu's size changed.
+  void ChildSizeChanged() {
+    if (FParent) FParent->FSubSize.reset();
+  }
 };
 
 // The merge walk: visits the children of First and of Second in group-index order, a group

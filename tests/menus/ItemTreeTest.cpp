@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "MenuFixture.h"
 
 namespace {
@@ -245,6 +247,41 @@ TEST_F(ItemTree, SubSizeCountsVisibleChildrenOnly) {
   EXPECT_EQ(size.x, 170);
   EXPECT_EQ(size.y, 28);
   EXPECT_EQ(NewItem()->GetSubSize().x, 0);
+}
+
+// The size is kept between paints, so every change that moves it must be seen: each step
+// changes the children of a submenu whose size was read before.
+TEST_F(ItemTree, SubSizeFollowsEveryChangeOfItsChildren) {
+  TXEVMenuItem* parent = NewParent({0, 0, 0});
+  for (int i = 0; i < 3; ++i) {
+    parent->Items(i)->SetMeasuredWidth(100);
+    parent->Items(i)->SetMeasuredHeight(20);
+  }
+  ASSERT_EQ(parent->GetSubSize().x, 120);
+  ASSERT_EQ(parent->GetSubSize().y, 60);
+  TXEVMenuItem* added = NewItem();
+  added->SetMeasuredWidth(10);
+  added->SetMeasuredHeight(5);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    int width;
+    int height;
+  } steps[] = {
+      {"wider", [&] { parent->Items(1)->SetMeasuredWidth(200); }, 220, 60},
+      {"higher", [&] { parent->Items(2)->SetMeasuredHeight(30); }, 220, 70},
+      {"hidden", [&] { parent->Items(1)->SetVisible(false); }, 120, 50},
+      {"shown", [&] { parent->Items(1)->SetVisible(true); }, 220, 70},
+      {"a break", [&] { parent->Items(2)->SetBreak(mbBreak); }, 340, 40},
+      {"no break", [&] { parent->Items(2)->SetBreak(mbNone); }, 220, 70},
+      {"added", [&] { parent->Add(added); }, 220, 75},
+      {"removed", [&] { parent->Delete(1); }, 120, 55},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    EXPECT_EQ(parent->GetSubSize().x, step.width) << step.change;
+    EXPECT_EQ(parent->GetSubSize().y, step.height) << step.change;
+  }
 }
 
 }  // namespace

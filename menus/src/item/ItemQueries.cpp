@@ -50,10 +50,10 @@ vcl::Integer TXEVMenuItem::StateImageIndex(bool Disabled, bool Checked) const {
 // A visible entry with a break starts a new column: the submenu is as high as its tallest
 // column and as wide as its columns side by side.
 vcl::TPoint TXEVMenuItem::GetSubSize() const {
+  if (!FItems) return vcl::TPoint();
+  if (FSubSize) return *FSubSize;
   vcl::TPoint size;
   vcl::TPoint column;
-  // Every paint of an entry asks for its submenu's size: the children are walked directly.
-  if (!FItems) return size;
   for (const TXEVMenuItem* child : *FItems) {
     if (!child->FVisible) continue;
     if (child->FBreak != mbNone && column.y > 0) {
@@ -63,7 +63,8 @@ vcl::TPoint TXEVMenuItem::GetSubSize() const {
     column.y += static_cast<win::LONG>(child->FMeasuredHeight);
     if (child->FMeasuredWidth + 20 > column.x) column.x = child->FMeasuredWidth + 20;
   }
-  return vcl::TPoint(size.x + column.x, std::max(size.y, column.y));
+  FSubSize = vcl::TPoint(size.x + column.x, std::max(size.y, column.y));
+  return *FSubSize;
 }
 
 bool TXEVMenuItem::InFirstColumn() const {

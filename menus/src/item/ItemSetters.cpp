@@ -61,6 +61,7 @@ void TXEVMenuItem::SetRadioItem(bool Value) {
 void TXEVMenuItem::SetVisible(bool Value) {
   if (FVisible == Value) return;
   FVisible = Value;
+  ChildSizeChanged();
   if (FParent) {
     FParent->FHiddenChildren += Value ? -1 : 1;
     // The entry comes or goes at once; the news of the change then writes it like any other.
@@ -81,6 +82,7 @@ void TXEVMenuItem::SetBreak(TXEVMenuBreak Value) {
   if (FBreak == Value) return;
   const TXEVMenu* menu = GetXEVMenu();
   FBreak = menu && menu->NewStyles() ? mbNone : Value;
+  ChildSizeChanged();
   MenuChanged(DefaultRebuild());
 }
 

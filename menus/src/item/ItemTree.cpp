@@ -10,6 +10,7 @@
 void TXEVMenuItem::Attach(int Index, TXEVMenuItem* Item) {
   if (Index < FGroupsSeen.Count) FGroupsSeen = {};
   FItems->Insert(Index, Item);
+  FSubSize.reset();
   FHiddenChildren += !Item->FVisible;
   ItemTreesChanged();
   Item->FParent = this;
@@ -73,6 +74,7 @@ void TXEVMenuItem::Delete(int Index) {
   const bool hadEntry = oneByOne && child->FVisible;
   const int position = hadEntry ? EntryPosition(Index) : 0;
   FItems->Delete(Index);
+  FSubSize.reset();
   if (Index < FGroupsSeen.Count) FGroupsSeen = {};
   FHiddenChildren -= !child->FVisible;
   ItemTreesChanged();

@@ -118,6 +118,7 @@ void TXEVMenuItem::MeasureMenuItem(vcl::TWMMeasureItem& Message) {
   measure->itemHeight = static_cast<win::UINT>(height);
   FMeasuredHeight = static_cast<vcl::Cardinal>(height);
   FMeasuredWidth = widthOfW + width + 2;
+  ChildSizeChanged();
   // The menu manager keeps this answer until the entry changes, and the siblings' answers
   // depend on this one's shortcut and break.
   if (FParent) FParent->FEntriesInStep = false;
