@@ -32,6 +32,15 @@ xev_test(components DEPS XEVMenusC40)
 xev_test(hooks DEPS XEVMenusC40)
 target_sources(test_hooks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/HeapCount.cpp)
 xev_test(popup DEPS XEVMenusC40)
+# MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources makes menus until the system has no
+# more. Windows stops a process at its own quota of USER objects (10,000 by default); Wine's
+# USER handles are one table for every program of the prefix, so while the test holds them the
+# tests beside it cannot make a window or a menu ("Out of system resources", or they wait). It
+# runs here alone ("alone." in its name); its parallel entry is on the list below.
+add_test(NAME popup.alone.MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources COMMAND test_popup
+  --gtest_filter=MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(popup.alone.MainMenuPopupTest.NoTemporaryMenuRaisesOutOfResources PROPERTIES RUN_SERIAL TRUE
+  TIMEOUT 60)
 xev_test(mainmenu DEPS XEVMenusC40)
 xev_test(dispatch DEPS XEVMenusC40)
 xev_test(endtoend DEPS XEVMenusC40)
@@ -49,6 +58,7 @@ set(wine_differences
   # Wine's menu layout and keys), being worked through case by case.
   # Wine's GetGuiResources answers 0 for GR_GDIOBJECTS whatever the process holds (Windows
   # counts them), so a count that must change cannot.
+  "vcl_graphics\\.Canvas\\.OnlyAPenOtherThanTheDefaultMakesAnObject"
   "vcl_graphics\\.Font\\.HandleIsRemadeFromTheNewPropertiesAfterAChange"
   "vcl_graphics\\.Font\\.SetHandleTakesOverTheFontAndReadsItsProperties"
   # The goldens are the headless desktop's own text renderer. Wine draws "MS Sans Serif" with
@@ -60,29 +70,15 @@ set(wine_differences
   "render\\.Golden\\.CaptionedDividers"
   "render\\.Golden\\.SelectionStyles"
   "render\\.Golden\\.MenuBar"
-  # The class library's MDI child fails with "Error creating window" under Wine, where a small
-  # program of ours makes a WS_EX_MDICHILD window in an MDICLIENT: a class library fault, not
-  # analysed yet.
-  "vcl_forms\\.Forms\\.AnMDIChildLivesInTheFrameAndIsNeverActive"
-  "vcl_forms\\.Forms\\.TheBoundsFollowTheWindowWhereverTheSystemPutsIt"
-  "components\\.ComponentTest\\.AnMDIChildsBarSendsItsMessagesToTheFrameAtRunTimeOnly"
-  "dispatch\\.DispatchTest\\.AnMDIChildsBarAnswersNoShortCut"
-  # Wine's window menu is not the standard seven entries of Windows (it holds more), so the
-  # package's owner-drawn copy and its counts differ; not analysed further.
-  "popup\\.SystemMenuTest\\.AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands"
-  "popup\\.SystemMenuTest\\.AWindowMadeAnewShowsTheItemsAgain"
-  "popup\\.SystemMenuTest\\.TwoFormMenusOnOneFormLeakNothingWhenTheWindowIsMadeAnew"
-  "popup\\.SystemMenuTest\\.DesignTimeLeavesTheSystemMenuAlone"
+  # Wine's keyboard move (SC_MOVE chosen from the system menu) reads the arrow keys and Enter
+  # the test desktop posts, and ends, but leaves the window where it was. And the win32 test
+  # desktop delivers no step to it: the menu loop drops the ticks it takes, so the move waits
+  # for input (a tick posted when the menu loop ends let it run, but made the hooks' hostile
+  # sequence spin; not worked out).
+  "popup\\.SystemMenuTest\\.TheMoveEntryStartsTheWindowsKeyboardMove"
   # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only) for
   # entries that share a mnemonic.
   "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
-  # SetCursorPos makes the system queue a mouse move of its own (as Windows does for a real
-  # move) beside the one the test desktop posts, so a drag sees the move twice: a test desktop
-  # fault, not fixed yet.
-  "vcl_controls\\.Controls\\.ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneThatAccepts"
-  # Two thousand hook steps, each a round trip to the wineserver: 26 s on 13 cores at -j5, over
-  # the 60 s timeout on two cores at -j2; not analysed where the time goes.
-  "hooks\\.HostileSequence\\.TwoThousandStepsKeepChainsWholeAndGiveEverythingBack"
   # Not analysed yet: a popup wider than the screen is placed and sized otherwise by Wine, and
   # the actions' update on opening a menu through the bar.
   "popup\\.PopupTest\\.AHugeCaptionOpensInAWindowNoLargerThanTheScreen"
@@ -103,13 +99,12 @@ set(wine_differences
   # Wine sends no WM_DESTROY to a window whose WM_CREATE refused (Windows destroys it as any
   # other), and counts no USER objects.
   "win_window\\.LifecycleTest\\.AWindowRefusingCreationIsDestroyedAndNotReturned"
-  # Under Wine the second UnregisterClassA of the fixture's class succeeds in builds since
-  # main's MDI client change (it passed before); not worked out yet.
-  "win_window\\.LifecycleTest\\.ClassesRegisterOnceAndStayWhileWindowsUseThem"
   # Wine's GetWindowTextA answers for a null window (WinUser.h).
   "win_window\\.LifecycleTest\\.InvalidHandlesFailCleanly"
-  # Faults under Wine (a null read in the test's process); not worked out yet.
-  "win_window\\.LifecycleTest\\.AnAdjustedWindowRectangleGivesTheClientAreaAskedFor"
+  # Run alone (popup.alone., above): Wine's USER handles are shared by every program.
+  "popup\\.MainMenuPopupTest\\.NoTemporaryMenuRaisesOutOfResources"
+  # Wine's AdjustWindowRectEx reads through a null rectangle and faults (WinUser.h).
+  "win_window\\.LifecycleTest\\.AdjustingANullRectangleFails"
   # A golden capture of the headless desktop's fonts and frames.
   "win_window\\.DesktopGoldenTest\\.TwoOverlappingFramedWindows"
   "win_menu\\.MenuGolden\\.TextBarWithAnOpenSubmenu"

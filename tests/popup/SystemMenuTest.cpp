@@ -45,6 +45,10 @@ std::vector<win::UINT> EntryIds(win::HMENU Menu) {
   return ids;
 }
 
+// The system's own system menu, as a window without a form menu shows it (Windows has seven
+// entries, Wine more).
+std::vector<win::UINT> StandardEntryIds(TForm* Plain) { return EntryIds(win::GetSystemMenu(Plain->Handle(), win::FALSE)); }
+
 bool AllOwnerDrawn(win::HMENU Menu) {
   for (int i = 0; i < win::GetMenuItemCount(Menu); ++i)
     if (!(win::GetMenuState(Menu, static_cast<win::UINT>(i), win::MF_BYPOSITION) & win::MF_OWNERDRAW)) return false;
@@ -67,14 +71,15 @@ TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands) 
   EXPECT_GT(close->MeasuredHeight(), 0u);
   EXPECT_TRUE(form->Visible());
 
-  // The move entry starts the window's own keyboard move.
-  const int left = form->Left();
-  ChooseFromSystemMenu("key Enter\nkey Right\nkey Enter");
-  EXPECT_GT(form->Left(), left);
-
   ChooseFromSystemMenu("key Down\nkey Down\nkey Enter");
   EXPECT_EQ(clicks.count, 1);
   EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(SystemMenuTest, TheMoveEntryStartsTheWindowsKeyboardMove) {
+  const int left = form->Left();
+  ChooseFromSystemMenu("key Enter\nkey Right\nkey Enter");
+  EXPECT_GT(form->Left(), left);
 }
 
 // A menu bar hooked above the form menu on the same window, holding an entry of the same system
@@ -102,6 +107,8 @@ TEST_F(SystemMenuTest, AWindowMadeAnewShowsTheItemsAgain) {
   AddItem(form, more, "&Details", &clicks);
   TForm* other = NewForm();
   auto* emptyMenu = new TXEVFormMenu(other);
+  const std::vector<win::UINT> standardIds = StandardEntryIds(NewForm());
+  ASSERT_FALSE(standardIds.empty());
   const win::HWND before = form->Handle();
 
   form->RecreateWnd();
@@ -120,7 +127,7 @@ TEST_F(SystemMenuTest, AWindowMadeAnewShowsTheItemsAgain) {
 
   const win::HMENU standard = win::GetSystemMenu(other->Handle(), win::FALSE);
   EXPECT_EQ(emptyMenu->Items()->Handle(), standard);
-  EXPECT_EQ(win::GetMenuItemCount(standard), 7);
+  EXPECT_EQ(EntryIds(standard), standardIds);
 
   ChooseFromSystemMenu("key Down\nkey Enter");
   EXPECT_EQ(clicks.last, hello);
@@ -182,7 +189,9 @@ TEST_F(SystemMenuTest, DesignTimeLeavesTheSystemMenuAlone) {
   auto* designedMenu = new TXEVFormMenu(designed);
   AddItem(designed, designedMenu->Items(), "&Item");
   EXPECT_NE(designedMenu->Items()->Handle(), win::GetSystemMenu(designed->Handle(), win::FALSE));
-  EXPECT_EQ(win::GetMenuItemCount(win::GetSystemMenu(designed->Handle(), win::FALSE)), 7);
+  const std::vector<win::UINT> standardIds = StandardEntryIds(NewForm());
+  ASSERT_FALSE(standardIds.empty());
+  EXPECT_EQ(EntryIds(win::GetSystemMenu(designed->Handle(), win::FALSE)), standardIds);
 }
 
 }  // namespace

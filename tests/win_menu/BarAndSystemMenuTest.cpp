@@ -195,6 +195,19 @@ TEST_F(SystemMenu, TheCopyHoldsTheStandardCommands) {
   EXPECT_EQ(GetSystemMenu(nullptr, FALSE), nullptr);
 }
 
+// The window keeps the copy it made: destroyed, it is not made anew, so a program that destroys
+// it to get a fresh one has a dead system menu until it reverts.
+TEST_F(SystemMenu, ADestroyedCopyStaysTheWindowsUntilItReverts) {
+  HMENU menu = GetSystemMenu(owner.hwnd(), FALSE);
+  ASSERT_TRUE(DestroyMenu(menu));
+  EXPECT_EQ(GetSystemMenu(owner.hwnd(), FALSE), menu);
+  EXPECT_EQ(GetMenuItemCount(menu), -1);
+  EXPECT_EQ(GetSystemMenu(owner.hwnd(), TRUE), nullptr);
+  HMENU fresh = GetSystemMenu(owner.hwnd(), FALSE);
+  EXPECT_TRUE(IsMenu(fresh));
+  EXPECT_GT(GetMenuItemCount(fresh), 0);
+}
+
 TEST_F(SystemMenu, AltSpaceEndEnterClosesTheWindow) {
   ASSERT_TRUE(xev::QueueInputScript("key Alt+Space\nkey End\nkey Enter\n"));
   HWND hwnd = owner.hwnd();

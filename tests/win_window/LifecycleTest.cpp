@@ -87,8 +87,6 @@ TEST_F(LifecycleTest, ClassesRegisterOnceAndStayWhileWindowsUseThem) {
   wc.lpfnWndProc = xevtest::RecordingProc;
   wc.lpszClassName = kClass;
   EXPECT_EQ(RegisterClassA(&wc), 0) << "the fixture's class exists already";
-  wc.lpszClassName = nullptr;
-  EXPECT_EQ(RegisterClassA(&wc), 0);
   HWND hwnd = Framed("", 0, 0, 10, 10);
   EXPECT_FALSE(UnregisterClassA(kClass, nullptr));
   char name[64];
@@ -97,6 +95,12 @@ TEST_F(LifecycleTest, ClassesRegisterOnceAndStayWhileWindowsUseThem) {
   DestroyWindow(hwnd);
   EXPECT_TRUE(UnregisterClassA(kClass, nullptr));
   EXPECT_FALSE(UnregisterClassA(kClass, nullptr));
+}
+
+TEST_F(LifecycleTest, AClassWithoutANameIsRefused) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = xevtest::RecordingProc;
+  EXPECT_EQ(RegisterClassA(&wc), 0);
 }
 
 // A class belongs to the module that registered it (the program's for a null instance); a
@@ -272,6 +276,9 @@ TEST_F(LifecycleTest, AnAdjustedWindowRectangleGivesTheClientAreaAskedFor) {
     EXPECT_EQ(client.bottom, 100) << c.name;
     DestroyWindow(hwnd);
   }
+}
+
+TEST_F(LifecycleTest, AdjustingANullRectangleFails) {
   EXPECT_FALSE(AdjustWindowRectEx(nullptr, WS_OVERLAPPEDWINDOW, FALSE, 0));
 }
 

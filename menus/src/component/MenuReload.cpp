@@ -28,8 +28,8 @@ void TXEVMenu::ReloadHook(vcl::TObject*) {
       FItems->SetHandle(nullptr);
       if (auto* control = dynamic_cast<vcl::TWinControl*>(Owner())) win::SetMenu(control->Handle(), GetHandle());
     } else if (ShowsSystemMenu()) {
-      FItems->SetHandle(win::GetSystemMenu(GetWindowHandle(), win::FALSE));
-      win::DestroyMenu(FItems->Handle());
+      // The new window's copy of the system menu is filled in place: destroyed, it would stay
+      // the window's system menu, dead.
       FItems->SetHandle(nullptr);
       TakeSystemMenu(true);
     }

@@ -201,6 +201,15 @@ void PostKey(const InputStep& step) {
   if (HWND target = KeyboardTarget()) PostMessageA(target, msg, static_cast<WPARAM>(step.vk), data);
 }
 
+// SetCursorPos queues the system's own move for the new position, as a real move does; the
+// step posts the one move a real move makes, so the system's is taken out of the queue.
+void DropSystemMoves() {
+  MSG msg;
+  for (const UINT move : {UINT{WM_NCMOUSEMOVE}, UINT{WM_MOUSEMOVE}})
+    while (PeekMessageA(&msg, nullptr, move, move, PM_REMOVE | PM_QS_INPUT)) {
+    }
+}
+
 std::function<void()>& MenuRestHandler() {
   static std::function<void()> handler;
   return handler;
@@ -330,6 +339,7 @@ bool DeliverNextInput() {
   switch (step.kind) {
     case InputStep::kMove: {
       SetCursorPos(step.x, step.y);
+      DropSystemMoves();
       POINT cursor{step.x, step.y};
       PostMouse(TargetAtCursor(cursor), cursor, WM_MOUSEMOVE, WM_NCMOUSEMOVE);
       break;

@@ -239,7 +239,8 @@ HMENU WINAPI GetMenu(HWND hwnd);
 // With revert FALSE: the window's own modifiable copy of the standard system menu (Restore,
 // Move, Size, Minimize, Maximize, a separator, Close; Wine's has two entries more), made on
 // the first call. With revert TRUE: the copy is destroyed, the window uses the standard
-// menu again, and the result is NULL.
+// menu again, and the result is NULL. A copy destroyed with DestroyMenu is not made anew:
+// the call answers its dead handle until the window reverts.
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
 // The screen rectangle of a bar entry of hwnd, or of an entry of an open popup. A popup's
 // entry is mapped through the client area of the window given, as on Windows: NULL (or the

@@ -649,7 +649,9 @@ using LPPAINTSTRUCT = PAINTSTRUCT*;
 
 // ---- Window classes ----------------------------------------------------------------------
 
-// Class names are compared without regard to case. Registering a name twice fails (0).
+// Class names are compared without regard to case. Registering a name twice fails (0), and
+// so does a class without a name (Wine refuses it too, but afterwards UnregisterClassA
+// succeeds once more for a class it has already unregistered).
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass);
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
 BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA wndClass);
@@ -685,6 +687,7 @@ BOOL WINAPI BringWindowToTop(HWND hwnd);
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect);
 BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect);
 // Grows a client rectangle to the window rectangle a window of these styles needs around it.
+// FALSE for a null rectangle (Wine reads through it and faults).
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point);

@@ -83,7 +83,8 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert) {
     record->system = nullptr;
     return nullptr;
   }
-  if (!IsMenu(record->system)) record->system = detail::CreateStandardSystemMenu();
+  // A copy destroyed with DestroyMenu stays the window's, dead, until it is reverted.
+  if (!record->system) record->system = detail::CreateStandardSystemMenu();
   return record->system;
 }
 
