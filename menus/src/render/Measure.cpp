@@ -41,9 +41,16 @@ class TScreenCanvas {
 vcl::TPoint CaptionExtent(vcl::TCanvas& Canvas, const TXEVMenu* Menu, const vcl::String& Text) {
   vcl::TPoint extent;
   vcl::TFont* measuring = nullptr;
+  // The text measures the same in a font that makes the same GDI font as the one before
+  // (often all three do).
+  const vcl::TFont* measured = nullptr;
+  win::SIZE size{};
   for (vcl::TFont* font : {Menu->SelectedFont(), Menu->DividerFont(), Menu->MenuFont()}) {
-    Canvas.SetFont(font);
-    const win::SIZE size = Canvas.TextExtent(Text);
+    if (!measured || !font->MakesTheSameFontAs(measured)) {
+      Canvas.SetFont(font);
+      size = Canvas.TextExtent(Text);
+      measured = font;
+    }
     if (size.cx > extent.x) {
       extent.x = size.cx;
       measuring = font;

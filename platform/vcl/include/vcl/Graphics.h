@@ -142,6 +142,11 @@ class TFont : public TGraphicsObject {
   void SetPitch(TFontPitch Value);
   Integer PixelsPerInch() const { return FPixelsPerInch; }
   void SetPixelsPerInch(Integer Value) { FPixelsPerInch = Value; }
+  // Whether Other's properties make the same GDI font (the colour is no part of it).
+  bool MakesTheSameFontAs(const TFont* Other) const {
+    return FName == Other->FName && FHeight == Other->FHeight && FStyle == Other->FStyle &&
+           FCharset == Other->FCharset && FPitch == Other->FPitch;
+  }
 
   // The HFONT of the current properties, made on first use. SetHandle takes over a font made
   // elsewhere (it is deleted with this object or at the next change) and reads its properties.

@@ -20,8 +20,7 @@ void TFont::Assign(TPersistent* Source) {
   if (font == this) return;
   // The same properties make the same font: a handle made from them is kept (only the colour,
   // which is no part of it, may change), and the listeners hear of the assignment all the same.
-  const bool sameFont = FHandleMade && FName == font->FName && FHeight == font->FHeight && FStyle == font->FStyle &&
-                        FCharset == font->FCharset && FPitch == font->FPitch;
+  const bool sameFont = FHandleMade && MakesTheSameFontAs(font);
   FName = font->FName;
   FHeight = font->FHeight;
   FColor = font->FColor;
