@@ -54,8 +54,6 @@ xev_test(endtoend DEPS XEVMenusC40)
 # step (build-win32/wine-differences.txt, one pattern a line) and fails on any other failure;
 # `ctest --preset win32` runs them all.
 set(wine_differences
-  # The window and menu conformance cases (creation order, child clipping, the queue's end,
-  # Wine's menu layout and keys), being worked through case by case.
   # Wine's GetGuiResources answers 0 for GR_GDIOBJECTS whatever the process holds (Windows
   # counts them), so a count that must change cannot.
   "vcl_graphics\\.Canvas\\.OnlyAPenOtherThanTheDefaultMakesAnObject"
@@ -79,7 +77,7 @@ set(wine_differences
   # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only),
   # which the package gives for owner-drawn entries that share a mnemonic (WinMenu.h,
   # TrackPopupMenu).
-  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared"
+  "dispatch\\.Keys/Mnemonic\\.ChoosesTheEntryOfTheOpenMenu/Shared(HighlightsTheFirst|MovesToTheNext|WrapsAround|AfterTheHighlight)"
   # Wine makes a popup as wide as its widest entry whatever the screen, and keeps the size in
   # 16 bits: a million-character caption gets a window that is neither the screen's width nor
   # at its left edge (WinMenu.h, TrackPopupMenu).
