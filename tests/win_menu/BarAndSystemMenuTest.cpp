@@ -82,7 +82,7 @@ TEST_F(MenuBar, ClickOpensTheEntrysSubmenu) {
     EXPECT_GE(copy.top, edit.bottom) << "the popup drops below its bar entry";
     xev::MoveMouse(copy.left + 3, copy.top + 3);
     xev::Click();
-    owner.onIdle = nullptr;  // last: this destroys the lambda
+    owner.onIdle = nullptr;
   };
   xev::PumpUntilIdle();
   EXPECT_EQ(Commands(owner, WM_SYSCOMMAND).at(0) & 0xFFF0, SC_MOUSEMENU) << "the press goes through WM_SYSCOMMAND";

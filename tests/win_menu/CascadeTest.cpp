@@ -93,7 +93,7 @@ TEST_F(Cascading, RightButtonChoosesOnlyWithTpmRightButton) {
       if (!GetMenuItemRect(nullptr, menu.root, 2, &last)) return;
       xev::MoveMouse(last.left + 5, last.top + 5);
       xev::Click(xev::MouseButton::Right);
-      owner.onIdle = nullptr;  // last: this destroys the lambda
+      owner.onIdle = nullptr;
     };
     const int chosen = TrackPopupMenu(menu.root, TPM_RETURNCMD | flags, 100, 100, 0, owner.hwnd(), nullptr);
     EXPECT_EQ(chosen, flags ? 3 : 0);
@@ -110,7 +110,7 @@ TEST_F(Cascading, AnOpenPopupsEntryIsMappedThroughTheWindowGiven) {
     EXPECT_TRUE(GetMenuItemRect(owner.hwnd(), menu.root, 2, &mapped));
     ClientToScreen(menuWindow, &popupOrigin);
     ClientToScreen(owner.hwnd(), &ownerOrigin);
-    owner.onIdle = nullptr;  // last: this destroys the lambda
+    owner.onIdle = nullptr;
   };
   TrackPopupMenu(menu.root, TPM_RETURNCMD, 100, 100, 0, owner.hwnd(), nullptr);
   EXPECT_GT(found.top, 100) << "the third entry, below the popup's top at 100";

@@ -99,7 +99,11 @@ LRESULT MenuOwner::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MENUCHAR:
       return menuCharAnswer;
     case WM_ENTERIDLE:
-      if (onIdle) onIdle(reinterpret_cast<HWND>(lParam));
+      if (onIdle) {
+        // A copy runs, so that a handler may replace or clear onIdle while it runs.
+        const auto idle = onIdle;
+        idle(reinterpret_cast<HWND>(lParam));
+      }
       return 0;
     default:
       return DefWindowProcA(m_hwnd, msg, wParam, lParam);
