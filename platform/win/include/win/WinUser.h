@@ -660,6 +660,9 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hwnd, int index);
 
 // ---- Windows -----------------------------------------------------------------------------
 
+// A new child window goes to the top of its siblings' z-order here; Windows and Wine put it at
+// the bottom (so the first control made comes first in GetWindow(GW_CHILD) and in tab order).
+// Not changed yet: the class library's control order and painting rely on this platform's.
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 inline HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
