@@ -69,7 +69,6 @@ class TXEVSubMenu : public vcl::TGraphicsObject {
   template <class T>
   void Update(T& Field, const T& Value, void (TXEVSubMenu::*Signal)());
   void SignalSubMenuChange() { SubMenuChange(this); }
-  vcl::TBitmap* OwnBitmap(std::unique_ptr<vcl::TBitmap>& Bitmap) const;
 
   bool FEnabled = false;
   bool FBarEnabled = false;

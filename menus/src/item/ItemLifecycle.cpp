@@ -4,6 +4,7 @@
 #include <win/WinMenu.h>
 
 #include "item/TreeChanges.h"
+#include "settings/PartOnFirstUse.h"
 
 TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
   // Of its owner's news the item needs only its action's removal, which it watches.
@@ -13,21 +14,13 @@ TXEVMenuItem::TXEVMenuItem(vcl::TComponent* AOwner) : vcl::TMenuItem(AOwner) {
 
 // The settings objects are the item's own parts, so a const query may make them.
 TXEVBitmapItem* TXEVMenuItem::AsBitmapItem() const {
-  if (!FAsBitmapItem) {
-    auto* self = const_cast<TXEVMenuItem*>(this);
-    FAsBitmapItem = std::make_unique<TXEVBitmapItem>(self);
-    FAsBitmapItem->OnChange = vcl::TNotifyEvent(self, &TXEVMenuItem::SubMenuChange);
-  }
-  return FAsBitmapItem.get();
+  auto* self = const_cast<TXEVMenuItem*>(this);
+  return PartOnFirstUse(FAsBitmapItem, self, &TXEVMenuItem::SubMenuChange, self);
 }
 
 TXEVSubMenu* TXEVMenuItem::OwnSubMenuDetails() const {
-  if (!FOwnSubMenuDetails) {
-    auto* self = const_cast<TXEVMenuItem*>(this);
-    FOwnSubMenuDetails = std::make_unique<TXEVSubMenu>(self, self);
-    FOwnSubMenuDetails->OnChange = vcl::TNotifyEvent(self, &TXEVMenuItem::SubMenuChange);
-  }
-  return FOwnSubMenuDetails.get();
+  auto* self = const_cast<TXEVMenuItem*>(this);
+  return PartOnFirstUse(FOwnSubMenuDetails, self, &TXEVMenuItem::SubMenuChange, self, self);
 }
 
 TXEVMenuItem::~TXEVMenuItem() {

@@ -3,6 +3,8 @@
 #include <XEVSubMenu.h>
 #include <vcl/TypInfo.h>
 
+#include "settings/PartOnFirstUse.h"
+
 TXEVSubMenu::TXEVSubMenu(vcl::TComponent*, TXEVMenuItem* MenuItem) : FMenuItem(MenuItem) {}
 
 TXEVSubMenu::~TXEVSubMenu() {
@@ -15,25 +17,17 @@ TXEVSubMenu::~TXEVSubMenu() {
 }
 
 // The parts are the settings' own, so a const query may make them.
-vcl::TBitmap* TXEVSubMenu::OwnBitmap(std::unique_ptr<vcl::TBitmap>& Bitmap) const {
-  if (!Bitmap) {
-    Bitmap = std::make_unique<vcl::TBitmap>();
-    Bitmap->OnChange = vcl::TNotifyEvent(const_cast<TXEVSubMenu*>(this), &TXEVSubMenu::SubMenuChange);
-  }
-  return Bitmap.get();
+vcl::TBitmap* TXEVSubMenu::Background() const {
+  return PartOnFirstUse(FBackground, const_cast<TXEVSubMenu*>(this), &TXEVSubMenu::SubMenuChange);
 }
 
-vcl::TBitmap* TXEVSubMenu::Background() const { return OwnBitmap(FBackground); }
-
-vcl::TBitmap* TXEVSubMenu::BarBackground() const { return OwnBitmap(FBarBackground); }
+vcl::TBitmap* TXEVSubMenu::BarBackground() const {
+  return PartOnFirstUse(FBarBackground, const_cast<TXEVSubMenu*>(this), &TXEVSubMenu::SubMenuChange);
+}
 
 TXEVMenuGradient* TXEVSubMenu::BarAsGradient() const {
-  if (!FBarAsGradient) {
-    auto* self = const_cast<TXEVSubMenu*>(this);
-    FBarAsGradient = std::make_unique<TXEVMenuGradient>(self);
-    FBarAsGradient->OnChange = vcl::TNotifyEvent(self, &TXEVSubMenu::SubMenuChange);
-  }
-  return FBarAsGradient.get();
+  auto* self = const_cast<TXEVSubMenu*>(this);
+  return PartOnFirstUse(FBarAsGradient, self, &TXEVSubMenu::SubMenuChange, self);
 }
 
 bool TXEVSubMenu::Loading() const { return FMenuItem && FMenuItem->ComponentState().Contains(vcl::csLoading); }
