@@ -240,7 +240,7 @@ TEST_F(SystemMenu, PopupOfTheCopySendsSystemCommands) {
   while (GetMenuItemCount(menu) > 0) RemoveMenu(menu, 0, MF_BYPOSITION);
   AppendMenuA(menu, MF_STRING, 0x1234, "Own entry");
   PressKeys({VK_DOWN, VK_RETURN});
-  ASSERT_TRUE(TrackPopupMenu(menu, TPM_RIGHTBUTTON, 200, 200, 0, owner.hwnd(), nullptr));
+  ASSERT_TRUE(TrackPopupMenu(menu, TPM_RIGHTBUTTON, 200, 200, 0, owner.hwnd(), nullptr)) << "error " << GetLastError();
   owner.DispatchPosted();
   EXPECT_EQ(Commands(owner, WM_SYSCOMMAND), std::vector<UINT>{0x1234});
   EXPECT_TRUE(owner.Only(WM_COMMAND).empty());
