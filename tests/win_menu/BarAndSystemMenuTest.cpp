@@ -2,6 +2,7 @@
 // commands they send.
 #include <gtest/gtest.h>
 #include <win/Desktop.h>
+#include <win/WinBase.h>
 #include <win/WinMenu.h>
 
 #include <string>
