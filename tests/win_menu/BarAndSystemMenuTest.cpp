@@ -124,36 +124,38 @@ TEST_F(MenuBar, ClickOpensTheEntrysSubmenu) {
 TEST_F(MenuBar, KeyboardTablesChooseTheirEntries) {
   constexpr UINT kDock = 0x1230;  // an entry of the owner's own in its system menu
   AppendMenuA(GetSystemMenu(owner.hwnd(), FALSE), MF_STRING, kDock, "&Dock");
-  ExpectChoices(owner, {
-                           {"key Alt+F\nkey X\n", {kExit}},  // Alt+letter opens, the letter chooses
-                           {"key Alt\nkey Right\nkey Down\nkey Enter\n", {kCopy}},  // Alt selects the bar, Right moves
-                           {"key F10\nkey Enter\nkey Down\nkey Enter\n", {kExit}},
-                           {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},  // Left in a bar popup opens the previous one
-                           // The system menu sits between the last entry and the first: Left on the first
-                           // entry and Right on the last reach it, and Left and Right go on from it.
-                           {"key Alt\nkey Left\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
-                           {"key F10\nkey Left\nkey Left\nkey Enter\nkey Enter\n", {kCopy}},
-                           {"key Alt\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
-                           {"key Alt+F\nkey Left\nkey Right\nkey Enter\n", {kOpen}},  // popups stay open on the way
-                           {"key Alt+E\nkey Right\nkey Left\nkey Enter\n", {kCopy}},
-                           // Its entries send WM_SYSCOMMAND; the bar's, reached from it, WM_COMMAND.
-                           {"key Alt\nkey Left\nkey Enter\nkey D\n", {}, {kDock}},
-                           {"key Alt+Space\nkey Right\nkey Enter\n", {kOpen}},
-                           {"key Alt+Space\nkey Left\nkey Enter\n", {kCopy}},
-                           // Esc closes the open popup and leaves its entry selected.
-                           {"key Alt+Space\nkey Esc\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
-                           {"key Alt+F\nkey Esc\nkey Esc\n", {}},
-                       });
+  const std::vector<Choice> cases{
+      {"key Alt+F\nkey X\n", {kExit}},                         // Alt+letter opens, the letter chooses
+      {"key Alt\nkey Right\nkey Down\nkey Enter\n", {kCopy}},  // Alt selects the bar, Right moves
+      {"key F10\nkey Enter\nkey Down\nkey Enter\n", {kExit}},
+      {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},  // Left in a bar popup opens the previous one
+      // The system menu sits between the last entry and the first: Left on the first
+      // entry and Right on the last reach it, and Left and Right go on from it.
+      {"key Alt\nkey Left\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
+      {"key F10\nkey Left\nkey Left\nkey Enter\nkey Enter\n", {kCopy}},
+      {"key Alt\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
+      {"key Alt+F\nkey Left\nkey Right\nkey Enter\n", {kOpen}},  // popups stay open on the way
+      {"key Alt+E\nkey Right\nkey Left\nkey Enter\n", {kCopy}},
+      // Its entries send WM_SYSCOMMAND; the bar's, reached from it, WM_COMMAND.
+      {"key Alt\nkey Left\nkey Enter\nkey D\n", {}, {kDock}},
+      {"key Alt+Space\nkey Right\nkey Enter\n", {kOpen}},
+      {"key Alt+Space\nkey Left\nkey Enter\n", {kCopy}},
+      // Esc closes the open popup and leaves its entry selected.
+      {"key Alt+Space\nkey Esc\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
+      {"key Alt+F\nkey Esc\nkey Esc\n", {}},
+  };
+  ExpectChoices(owner, cases);
   DestroyMenu(bar);
 }
 
 TEST_F(BarWithoutSystemMenu, LeftAndRightWrapFromOneEndToTheOther) {
-  ExpectChoices(owner, {
-                           {"key Alt\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
-                           {"key Alt\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
-                           {"key Alt+F\nkey Left\nkey Enter\n", {kCopy}},
-                           {"key Alt+E\nkey Right\nkey Enter\n", {kOpen}},
-                       });
+  const std::vector<Choice> cases{
+      {"key Alt\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
+      {"key Alt\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
+      {"key Alt+F\nkey Left\nkey Enter\n", {kCopy}},
+      {"key Alt+E\nkey Right\nkey Enter\n", {kOpen}},
+  };
+  ExpectChoices(owner, cases);
   DestroyMenu(bar);
 }
 
@@ -231,6 +233,24 @@ TEST_F(MenuBar, TheSystemMenuReachedFromTheBarIsFlaggedAndOpensBelowTheIcon) {
     EXPECT_FALSE(HIWORD(selected.wParam) & MF_SYSMENU) << "back in the bar";
     EXPECT_EQ(reinterpret_cast<HMENU>(selected.lParam), c.popupOpen ? GetSubMenu(bar, 0) : bar);
   }
+  DestroyMenu(bar);
+}
+
+TEST_F(MenuBar, AClickOnAnEntryLeavesTheHighlightedSystemMenuForIt) {
+  RECT edit{};
+  ASSERT_TRUE(GetMenuItemRect(owner.hwnd(), bar, 1, &edit));
+  ASSERT_TRUE(xev::QueueInputScript("key Alt\nkey Left\nmove " + std::to_string(edit.left + 3) + " " +
+                                    std::to_string(edit.top + 3) + "\nclick\n"));
+  owner.onIdle = [&](HWND) {
+    RECT copy{};
+    if (!GetMenuItemRect(nullptr, GetSubMenu(bar, 1), 0, &copy)) return;
+    xev::MoveMouse(copy.left + 3, copy.top + 3);
+    xev::Click();
+    owner.onIdle = nullptr;
+  };
+  xev::PumpUntilIdle();
+  EXPECT_EQ(Commands(owner, WM_COMMAND), std::vector<UINT>{kCopy});
+  EXPECT_EQ(owner.Only(WM_ENTERMENULOOP).size(), 1u) << "in the same menu loop";
   DestroyMenu(bar);
 }
 

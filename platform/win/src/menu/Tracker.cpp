@@ -90,22 +90,17 @@ HMENU MenuTracker::CycleMenu() {
   return m_systemEntry;
 }
 
-// The bar is laid out when it first takes part: a system menu opened from the window does not
-// have the bar's owner-drawn entries measured unless the cycle reaches them.
-void MenuTracker::LayOutBar() {
-  if (!m_barMenu || !m_bar.items.empty()) return;
-  const WindowMenus* record = FindWindowMenus(m_owner);
-  const RECT bar = record ? record->barRect : RECT{0, 0, 0, 0};
-  m_bar = LayoutBar(m_owner, m_barMenu, bar.right - bar.left);
-}
-
 void MenuTracker::Begin() {
   SendMessageA(m_owner, WM_ENTERMENULOOP, m_kind == Kind::kPopup ? TRUE : FALSE, 0);
   // Windows tells the owner that it is in menu mode by a cursor request that names no mouse
   // message (high word 0); owners choose the menu's cursor there.
   SendMessageA(m_owner, WM_SETCURSOR, reinterpret_cast<WPARAM>(m_owner), MAKELPARAM(HTCAPTION, 0));
   if (Notify()) SendMessageA(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_root), 0);
-  if (m_kind == Kind::kBar) LayOutBar();
+  if (m_barMenu) {
+    const WindowMenus* record = FindWindowMenus(m_owner);
+    const RECT bar = record ? record->barRect : RECT{0, 0, 0, 0};
+    m_bar = LayoutBar(m_owner, m_barMenu, bar.right - bar.left);
+  }
   SetCapture(m_owner);
 }
 
@@ -240,7 +235,6 @@ void MenuTracker::Execute(std::size_t level, int index) {
 
 void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
   ClosePopups(0);
-  LayOutBar();
   if (index != m_barSelected || m_onSystem) {
     m_onSystem = false;
     MoveHilite(m_barMenu, m_barSelected, index);
@@ -362,7 +356,7 @@ void MenuTracker::Run() {
 UINT MenuTracker::Finish() {
   ClosePopups(0);
   MoveHilite(m_barMenu, m_barSelected, -1);
-  if (IsWindow(m_owner)) {
+  if (m_barSelected >= 0 && IsWindow(m_owner)) {
     m_barSelected = -1;
     RedrawBar();
   }

@@ -94,7 +94,6 @@ class MenuTracker {
   // The cycle's menu now: the bar, or the one-entry menu that holds the system menu.
   HMENU CycleMenu();
   HMENU SystemMenu();
-  void LayOutBar();
   void SendMenuSelect(HMENU menu, int index);
   // Entry `index` of an open popup as painted in full.
   EntryPaint PopupEntryPaint(const OpenPopup& p, std::size_t index) const;
@@ -123,7 +122,7 @@ class MenuTracker {
   std::vector<OpenPopup> m_popups;
   HMENU m_barMenu = nullptr;  // the window's bar, in a cycle
   int m_barSelected = -1;
-  BarLayout m_bar;          // laid out once the bar takes part
+  BarLayout m_bar;
   bool m_onSystem = false;  // the system menu is the cycle's selection
   HMENU m_systemMenu = nullptr;
   HMENU m_temporarySystem = nullptr;  // a standard one, for a window without its own copy
