@@ -181,8 +181,6 @@ MenuTracker::Hit MenuTracker::HitTest(POINT screen) const {
       if (PtInRect(&p.layout.items[i], local)) hit.index = static_cast<int>(i);
     return hit;
   }
-  // While the system menu is the selection, the bar is outside the menu, as on Windows.
-  if (m_onSystem) return hit;
   for (int i = 0; i < static_cast<int>(m_bar.items.size()); ++i) {
     RECT entry{};
     if (BarEntryScreenRect(m_owner, m_bar, i, &entry) && PtInRect(&entry, screen)) hit.bar = i;
