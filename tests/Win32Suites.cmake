@@ -15,7 +15,10 @@ include(GoogleTest)
 # ScreenDamageTest and TimeTest test the headless desktop's pictures of the windows, its damage
 # tracking, host and clock.
 xev_test(win_window DEPS XEVWin EXCLUDE DefWindowProcTest.cpp InputTest.cpp ScreenDamageTest.cpp TimeTest.cpp)
-xev_test(win_menu DEPS XEVWin)
+# ShowDelayTest times the menu show delay on the headless clock and sets it, which on Windows
+# and Wine changes it for every program at once (Wine, besides, opens a hovered submenu at
+# once: WinMenu.h).
+xev_test(win_menu DEPS XEVWin EXCLUDE ShowDelayTest.cpp)
 xev_test(vcl DEPS Vcl40)
 # PngFileTest writes its test pictures with libpng, which Debian does not build for MinGW.
 xev_test(vcl_graphics DEPS Vcl40 EXCLUDE PngFileTest.cpp)
@@ -135,8 +138,6 @@ set(wine_differences
   "win_menu\\.MenuModel\\.GetMenuItemInfoCopiesTextWithinTheBuffer"
   # Wine's AppendMenuA takes a destroyed submenu (WinMenu.h).
   "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
-  # Wine opens a hovered submenu after the menu show delay; our menus open it at once.
-  "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
   # Wine's window menu ends with "About Wine", not Close: End highlights it and Enter opens
   # Wine's about box, which waits for input until the test's timeout.
   "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"

@@ -138,13 +138,25 @@ win::RECT EntryRect(win::HMENU Menu, int Position, win::HWND Wnd) {
   return rect;
 }
 
-void HoverEntry(win::HMENU Menu, int Position, win::HWND Wnd) {
+namespace {
+
+void MoveToEntry(win::HMENU Menu, int Position, win::HWND Wnd) {
   const win::RECT r = EntryRect(Menu, Position, Wnd);
   win::xev::MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+}  // namespace
+
+void HoverEntry(win::HMENU Menu, int Position, win::HWND Wnd) {
+  MoveToEntry(Menu, Position, Wnd);
+  // A submenu opens once the pointer has rested there for the menu show delay.
+  win::DWORD delay = 0;
+  if (win::GetSubMenu(Menu, Position) && win::SystemParametersInfoA(win::SPI_GETMENUSHOWDELAY, 0, &delay, 0))
+    win::xev::Wait(delay);
+}
+
 void ClickEntry(win::HMENU Menu, int Position, win::HWND Wnd) {
-  HoverEntry(Menu, Position, Wnd);
+  MoveToEntry(Menu, Position, Wnd);
   win::xev::Click();
 }
 

@@ -42,7 +42,8 @@ bool RunMenuScene(const TMenuScene& Scene, const std::filesystem::path* Png);
 
 // The screen rectangle of entry Position of an open menu, or of Wnd's bar when Wnd is given.
 win::RECT EntryRect(win::HMENU Menu, int Position, win::HWND Wnd = nullptr);
-// Queues a mouse move to the middle of the entry (a hover).
+// Queues a mouse move to the middle of the entry and, for an entry with a submenu, a rest of
+// the menu show delay, after which the submenu is open (a hover).
 void HoverEntry(win::HMENU Menu, int Position, win::HWND Wnd = nullptr);
 // Queues a hover and a click on the entry.
 void ClickEntry(win::HMENU Menu, int Position, win::HWND Wnd = nullptr);

@@ -72,10 +72,13 @@ TEST_F(Cascading, SubmenuMessagesNameItsPosition) {
 TEST_F(Cascading, HoverOpensTheSubmenuBesideItsEntry) {
   RECT more{}, deep{};
   owner.onIdle = [&](HWND) {
-    // First idle: the root is open; point at "More". Second idle: the submenu is open.
+    // First idle: the root is open; rest on "More". Second idle: the submenu is open.
     if (more.right == 0) {
       GetMenuItemRect(nullptr, menu.root, 1, &more);
       xev::MoveMouse(more.left + 5, more.top + 5);
+      DWORD delay = 0;
+      SystemParametersInfoA(SPI_GETMENUSHOWDELAY, 0, &delay, 0);
+      xev::Wait(delay);  // the pointer rests there
     } else if (deep.right == 0 && GetMenuItemRect(nullptr, menu.sub, 1, &deep)) {
       xev::MoveMouse(deep.left + 5, deep.top + 5);
       xev::Click();

@@ -276,8 +276,13 @@ BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
 // once the menu has closed; it makes a popup as wide as its widest entry whatever the
 // screen's width (moved to the screen's left edge) and keeps the size in 16 bits (an entry
 // measured 1,000,000 wide gets a window 16,978 wide, 70,000 one 4,482 wide), where this
-// platform keeps the window inside the screen. Both open a hovered submenu after the menu
-// show delay; this platform opens it at once.
+// platform keeps the window inside the screen.
+// The mouse: an entry the pointer moves onto is highlighted at once; the popups beside it
+// follow once the pointer has rested there for the menu show delay (SPI_GETMENUSHOWDELAY,
+// 400 ms at first; 0 at once): the entry's submenu opens, another open one closes, and moving
+// back into the open submenu before then keeps it. A click on the entry, Right or Enter opens
+// the submenu at once, and so does a hover on another bar entry while a bar popup is open.
+// Wine opens and closes a hovered submenu at once whatever the delay.
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT rect);
 BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
 // Closes the menu the thread is tracking, as cancelled.

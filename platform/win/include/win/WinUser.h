@@ -812,6 +812,19 @@ int WINAPI GetSystemMetrics(int index);
 UINT WINAPI GetDoubleClickTime();
 BOOL WINAPI SetDoubleClickTime(UINT ms);
 
+// System parameters. The menu show delay is how long the pointer rests on an entry before
+// its submenu opens (400 ms at first): SPI_GETMENUSHOWDELAY writes it to the DWORD `param`
+// points to, SPI_SETMENUSHOWDELAY takes it from `uiParam` and counts from the next hover.
+// Windows keeps it for the whole session (and, with SPIF_UPDATEINIFILE, in the user's
+// profile), Wine in its registry for every program of the prefix; this platform keeps it for
+// the process, whose desktop it is. Any other action, or a null `param`, is refused
+// (ERROR_INVALID_PARAMETER).
+constexpr UINT SPI_GETMENUSHOWDELAY = 0x006A;
+constexpr UINT SPI_SETMENUSHOWDELAY = 0x006B;
+constexpr UINT SPIF_UPDATEINIFILE = 0x0001;
+constexpr UINT SPIF_SENDCHANGE = 0x0002;
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT uiParam, LPVOID param, UINT winIni);
+
 // ---- Rectangles --------------------------------------------------------------------------
 
 BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);

@@ -142,6 +142,7 @@ bool MenuTracker::ShowPopup(HMENU menu, WORD position, const Placement& place) {
   popup.window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, MenuWindowClass(), "", WS_POPUP,
                                  x, y, size.cx, size.cy, m_owner, nullptr, nullptr, nullptr);
   if (!popup.window) return false;
+  if (!m_popups.empty()) popup.entry = m_popups.back().selected;
   m_popups.push_back(std::move(popup));
   ShowWindow(m_popups.back().window, SW_SHOWNOACTIVATE);
   UpdateWindow(m_popups.back().window);
@@ -155,6 +156,7 @@ bool MenuTracker::OpenRoot(POINT at, bool selectFirst) {
 }
 
 bool MenuTracker::OpenSubmenu(std::size_t level, bool selectFirst) {
+  KillTimer(m_popups[level].window, kShowTimer);
   ClosePopups(level + 1);
   const OpenPopup& parent = m_popups[level];
   const MenuEntry* e = EntryAt(parent.menu, parent.selected);
@@ -197,13 +199,50 @@ void MenuTracker::SendMenuSelect(HMENU menu, int index) {
 
 void MenuTracker::Select(std::size_t level, int index) {
   if (level >= m_popups.size() || m_popups[level].selected == index) return;
+  KillTimer(m_popups[level].window, kShowTimer);
   ClosePopups(level + 1);
+  Highlight(level, index);
+}
+
+void MenuTracker::Highlight(std::size_t level, int index) {
+  if (m_popups[level].selected == index) return;
   const int old = m_popups[level].selected;
   m_popups[level].selected = index;
   MoveHilite(m_popups[level].menu, old, index);
   RedrawEntry(level, old);
   RedrawEntry(level, index);
   if (index >= 0) SendMenuSelect(m_popups[level].menu, index);
+}
+
+void MenuTracker::Hover(std::size_t level, int index) {
+  // Back on an open submenu (or deeper): the entries that lead to it are highlighted again,
+  // and a pending change below it is dropped.
+  for (std::size_t below = 0; below < level; ++below) {
+    KillTimer(m_popups[below].window, kShowTimer);
+    Highlight(below, m_popups[below + 1].entry);
+  }
+  if (m_popups[level].selected == index) return;
+  Highlight(level, index);
+  const bool submenuOpen = m_popups.size() > level + 1;
+  const MenuEntry* e = EntryAt(m_popups[level].menu, index);
+  const bool settled = submenuOpen ? m_popups[level + 1].entry == index : !e || !e->submenu;
+  const HWND window = m_popups[level].window;
+  DWORD delay = 0;
+  SystemParametersInfoA(SPI_GETMENUSHOWDELAY, 0, &delay, 0);
+  if (settled)
+    KillTimer(window, kShowTimer);
+  else if (delay == 0)
+    SettleHover(level);
+  else
+    SetTimer(window, kShowTimer, delay, nullptr);  // a hover before it ran out starts it again
+}
+
+void MenuTracker::SettleHover(std::size_t level) {
+  const OpenPopup& p = m_popups[level];
+  KillTimer(p.window, kShowTimer);
+  if (m_popups.size() > level + 1 && m_popups[level + 1].entry == p.selected) return;
+  ClosePopups(level + 1);
+  OpenSubmenu(level, false);
 }
 
 void MenuTracker::MoveSelection(std::size_t level, int step, int from) {

@@ -23,6 +23,7 @@ struct OpenPopup {
   HWND window = nullptr;
   PopupLayout layout;
   int selected = -1;
+  int entry = -1;  // the entry of the popup below that this one is the submenu of
 };
 
 class MenuTracker {
@@ -64,6 +65,9 @@ class MenuTracker {
   void PaintPopupWindow(HWND window, HDC dc);
 
  private:
+  // The timer of a popup window whose hovered entry waits for the menu show delay.
+  static constexpr UINT_PTR kShowTimer = 1;
+
   bool Notify() const { return (m_flags & TPM_NONOTIFY) == 0; }
   // Whether the open menus are the system menu's (or a popup of a system menu handle).
   bool System() const { return m_onSystem || m_system; }
@@ -81,7 +85,18 @@ class MenuTracker {
   bool OpenSubmenu(std::size_t level, bool selectFirst);
   // Closes the popups above the first `keep`, the top one first.
   void ClosePopups(std::size_t keep);
+  // Highlights entry `index` of popup `level` (-1: none) and closes what was open above it,
+  // at once (a key, a click).
   void Select(std::size_t level, int index);
+  // Moves the highlight only: what is open above stays.
+  void Highlight(std::size_t level, int index);
+  // The pointer rests on entry `index` of popup `level`: highlighted at once, the popups
+  // above brought in line with it (the open submenu closed, the entry's own opened) after the
+  // menu show delay, unless the pointer moves on first.
+  void Hover(std::size_t level, int index);
+  // The show delay of popup `level` ran out: its highlighted entry's submenu, and nothing
+  // else, is open above it.
+  void SettleHover(std::size_t level);
   void MoveSelection(std::size_t level, int step, int from);
   void Execute(std::size_t level, int index);
   // Enter (or a mnemonic) on the cycle's selection: a bar entry, or the system menu.

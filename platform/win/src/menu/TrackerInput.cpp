@@ -40,6 +40,10 @@ void MenuTracker::HandleMessage(MSG& msg) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
       return;
+    case WM_TIMER:
+      for (std::size_t level = 0; level < m_popups.size(); ++level)
+        if (msg.hwnd == m_popups[level].window && msg.wParam == kShowTimer) return SettleHover(level);
+      break;
     default:
       break;
   }
@@ -212,15 +216,16 @@ void MenuTracker::HandleMouse(UINT message, POINT screen) {
   const std::size_t level = static_cast<std::size_t>(hit.level);
   const MenuEntry* e = EntryAt(m_popups[level].menu, hit.index);
   if (!e || e->IsSeparator()) {
-    if (message == WM_MOUSEMOVE && level + 1 == m_popups.size()) Select(level, -1);
+    if (message == WM_MOUSEMOVE && level + 1 == m_popups.size()) Hover(level, -1);
     return;
   }
   const bool hasSubmenu = e->submenu != nullptr;
-  if (message == WM_MOUSEMOVE || (down && buttonUsable)) {
-    const bool alreadyOpen = m_popups[level].selected == hit.index && m_popups.size() > level + 1;
-    Select(level, hit.index);
-    // Submenus cascade as soon as the pointer rests on their entry.
-    if (hasSubmenu && !alreadyOpen) OpenSubmenu(level, false);
+  if (message == WM_MOUSEMOVE) {
+    Hover(level, hit.index);
+  } else if (down && buttonUsable) {
+    // A click does at once what resting there does after the delay.
+    Hover(level, hit.index);
+    SettleHover(level);
   } else if (up && buttonUsable && !hasSubmenu) {
     Execute(level, hit.index);
   }

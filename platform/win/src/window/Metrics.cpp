@@ -1,6 +1,7 @@
 // System metrics of the classic Windows look at 96 dots per inch; the screen is the
 // headless desktop's.
 #include <win/Desktop.h>
+#include <win/WinBase.h>
 #include <win/WinUser.h>
 
 #include <algorithm>
@@ -86,6 +87,7 @@ namespace {
 
 constexpr UINT kDefaultDoubleClickTime = 500;
 constexpr UINT kLongestDoubleClickTime = 5000;  // Windows takes no longer one
+constexpr DWORD kDefaultMenuShowDelay = 400;
 
 UINT& DoubleClickTime() {
   static UINT ms = kDefaultDoubleClickTime;
@@ -99,6 +101,23 @@ UINT WINAPI GetDoubleClickTime() { return DoubleClickTime(); }
 BOOL WINAPI SetDoubleClickTime(UINT ms) {
   DoubleClickTime() = ms ? std::min(ms, kLongestDoubleClickTime) : kDefaultDoubleClickTime;
   return TRUE;
+}
+
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT uiParam, LPVOID param, UINT) {
+  static DWORD menuShowDelay = kDefaultMenuShowDelay;
+  switch (action) {
+    case SPI_GETMENUSHOWDELAY:
+      if (!param) break;
+      *static_cast<DWORD*>(param) = menuShowDelay;
+      return TRUE;
+    case SPI_SETMENUSHOWDELAY:
+      menuShowDelay = uiParam;
+      return TRUE;
+    default:
+      break;
+  }
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return FALSE;
 }
 
 BOOL WINAPI MessageBeep(UINT) { return TRUE; }
