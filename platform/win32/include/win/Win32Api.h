@@ -840,6 +840,7 @@ using ::FindWindowA;
 using ::ShowWindow;
 using ::MoveWindow;
 using ::SetWindowPos;
+using ::BringWindowToTop;
 using ::GetWindowRect;
 using ::GetClientRect;
 using ::AdjustWindowRectEx;
