@@ -68,12 +68,6 @@ set(wine_differences
   "render\\.Golden\\.CaptionedDividers"
   "render\\.Golden\\.SelectionStyles"
   "render\\.Golden\\.MenuBar"
-  # Wine's keyboard move (SC_MOVE chosen from the system menu) reads the arrow keys and Enter
-  # the test desktop posts, and ends, but leaves the window where it was. And the win32 test
-  # desktop delivers no step to it: the menu loop drops the ticks it takes, so the move waits
-  # for input (a tick posted when the menu loop ends let it run, but made the hooks' hostile
-  # sequence spin; not worked out).
-  "popup\\.SystemMenuTest\\.TheMoveEntryStartsTheWindowsKeyboardMove"
   # Wine's menu loop does not carry out a WM_MENUCHAR answer of MNC_SELECT (highlight only),
   # which the package gives for owner-drawn entries that share a mnemonic (WinMenu.h,
   # TrackPopupMenu).

@@ -76,10 +76,13 @@ TEST_F(SystemMenuTest, AnOrdinaryEntryClicksAndTheSystemEntriesDoTheirCommands) 
   EXPECT_FALSE(form->Visible());
 }
 
+// Move starts the system's keyboard move: Right moves the window to the right only, and Enter
+// keeps it there (Esc would put it back).
 TEST_F(SystemMenuTest, TheMoveEntryStartsTheWindowsKeyboardMove) {
-  const int left = form->Left();
+  const int left = form->Left(), top = form->Top();
   ChooseFromSystemMenu("key Enter\nkey Right\nkey Enter");
   EXPECT_GT(form->Left(), left);
+  EXPECT_EQ(form->Top(), top);
 }
 
 // A menu bar hooked above the form menu on the same window, holding an entry of the same system

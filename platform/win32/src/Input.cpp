@@ -8,9 +8,12 @@
 // posted, as the headless queue takes a step when it finds itself empty. The real API has no
 // call for "the queue is empty" that every loop makes, so a tick (a thread message) is posted
 // behind each step: the loop that takes it, whichever it is, hands on the next step, or puts
-// the tick back behind messages that came after it. When the steps run out, a loop that would
-// wait ends as on the headless desktop: a menu loop when it reports idle, any other loop with
-// WM_QUIT once the queue has stayed empty (a thread timer, which comes only then).
+// the tick back behind messages that came after it; input the system queued for a step (the
+// cursor a keyboard move sets for an arrow key) is read first as well, as a user's next key
+// would queue behind it. A menu loop drops the ticks it takes, so its end posts one for the
+// loop that comes next. When the steps run out, a loop that would wait ends as on the headless
+// desktop: a menu loop when it reports idle, any other loop with WM_QUIT once the queue has
+// stayed empty (a thread timer, which comes only then).
 #include <win/Desktop.h>
 
 #include "Input32.h"
@@ -220,7 +223,9 @@ constexpr UINT kEndAfterMs = 50;
 
 struct Delivery {
   bool tickQueued = false;
+  WPARAM tick = 0;  // the one tick that counts: a loop may have left an older one queued
   UINT_PTR endTimer = 0;
+  UINT_PTR inputTimer = 0;
 };
 
 Delivery& TheDelivery() {
@@ -233,21 +238,33 @@ UINT TickMessage() {
   return message;
 }
 
+// A tick posted anew (the old one taken for lost) makes any older one stale, so that two never
+// go round together, each handing on to the other because it finds it queued.
 void PostTick() {
   Delivery& d = TheDelivery();
   if (d.tickQueued) return;
-  d.tickQueued = PostThreadMessageA(GetCurrentThreadId(), TickMessage(), 0, 0) != FALSE;
+  d.tickQueued = PostThreadMessageA(GetCurrentThreadId(), TickMessage(), ++d.tick, 0) != FALSE;
 }
 
-void StopEndTimer() {
-  Delivery& d = TheDelivery();
-  if (d.endTimer) KillTimer(nullptr, d.endTimer);
-  d.endTimer = 0;
+void StopTimer(UINT_PTR& timer) {
+  if (timer) KillTimer(nullptr, timer);
+  timer = 0;
 }
+
+void StopEndTimer() { StopTimer(TheDelivery().endTimer); }
 
 void StartEndTimer() {
   StopEndTimer();
   TheDelivery().endTimer = SetTimer(nullptr, 0, kEndAfterMs, nullptr);
+}
+
+// A thread timer comes only when no posted message or input is left for the loop, so it hands
+// on the next step once the loop has read the input the system queued (a tick, being posted,
+// would always come before that input).
+void WaitForQueuedInput() {
+  Delivery& d = TheDelivery();
+  StopTimer(d.inputTimer);
+  d.inputTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, nullptr);
 }
 
 // The next step, and a tick behind what it posts; false when no step was left.
@@ -257,21 +274,39 @@ bool DeliverAndTick() {
   return true;
 }
 
-// The tick and the end timer are the desktop's own: the loop that takes them sees WM_NULL.
+// What a loop other than a menu's does with the tick: what the last step posted goes first, and
+// so does the input the system queued for it (the cursor a keyboard move sets for an arrow key
+// makes the move that moves the window), as a user's next key queues behind that input; then
+// the next step, or the end of the loop once the queue stays empty.
+void HandOnStep() {
+  Delivery& d = TheDelivery();
+  StopTimer(d.inputTimer);
+  const DWORD queued = HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_INPUT));
+  if (queued & QS_POSTMESSAGE) {
+    PostTick();
+  } else if (queued & QS_INPUT) {
+    WaitForQueuedInput();
+  } else if (!DeliverAndTick()) {
+    StartEndTimer();
+  }
+}
+
+// The tick and the timers are the desktop's own: the loop that takes them sees WM_NULL.
 LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
   auto* msg = reinterpret_cast<MSG*>(lParam);
   Delivery& d = TheDelivery();
   if (code == HC_ACTION && wParam == PM_REMOVE && !msg->hwnd) {
-    if (msg->message == TickMessage()) {
+    const bool tick = msg->message == TickMessage();
+    if (tick && msg->wParam != d.tick) {
       msg->message = WM_NULL;
-      d.tickQueued = false;
-      if (MenuTracked()) {
-        // The menu loop takes what it wants from the queue and reports idle: steps go there.
-      } else if (HIWORD(GetQueueStatus(QS_POSTMESSAGE))) {
-        PostTick();  // what the last step posted goes first
-      } else if (!DeliverAndTick()) {
-        StartEndTimer();
-      }
+    } else if (tick || (msg->message == WM_TIMER && d.inputTimer && msg->wParam == d.inputTimer)) {
+      msg->message = WM_NULL;
+      if (tick) d.tickQueued = false;
+      // The menu loop takes what it wants from the queue and reports idle: steps go there.
+      if (MenuTracked())
+        StopTimer(d.inputTimer);
+      else
+        HandOnStep();
     } else if (msg->message == WM_TIMER && d.endTimer && msg->wParam == d.endTimer) {
       msg->message = WM_NULL;
       StopEndTimer();
@@ -306,6 +341,10 @@ LRESULT CALLBACK IdleHook(int code, WPARAM wParam, LPARAM lParam) {
       if (std::function<void()> handler = MenuRestHandler()) handler();
       if (!DeliverAndTick() && !OwnerPostedAtIdle()) EndMenu();
     }
+  } else if (code == HC_ACTION && sent->message == WM_EXITMENULOOP && InputStepsLeft()) {
+    // The menu loop dropped the tick if it took it: the loop that comes next (the keyboard
+    // move a system menu entry starts, say) gets one.
+    PostTick();
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -328,6 +367,7 @@ void StepsAppended() {
 void ResetInput() {
   ClearInput();
   StopEndTimer();
+  StopTimer(TheDelivery().inputTimer);
   TheDelivery().tickQueued = false;
   ForgetLastPress();
 }

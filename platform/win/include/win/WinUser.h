@@ -175,6 +175,14 @@ constexpr WPARAM MSGF_MENU = 2;
 
 // ---- System commands (WM_SYSCOMMAND's wParam; the low four bits are the system's) --------
 
+// SC_MOVE and SC_SIZE run DefWindowProcA's own move loop (WM_ENTERSIZEMOVE, the capture, then
+// WM_EXITSIZEMOVE); by keyboard Enter keeps the new place and Esc puts the window back. Wine
+// (measured under its null driver) puts the cursor on the caption, and an arrow key moves the
+// cursor 8 pixels; the window follows (WM_MOVING, then the move) when the loop reads the mouse
+// move that makes, so the mouse moves it too, a message posted behind the arrow key is read
+// before the window has moved, and a left press does not end the loop. Ours moves the window 8
+// pixels for the arrow key itself, leaves the cursor and the mouse alone, sends no WM_MOVING,
+// and ends the keyboard move at a left press.
 constexpr WPARAM SC_SIZE = 0xF000;
 constexpr WPARAM SC_MOVE = 0xF010;
 constexpr WPARAM SC_MINIMIZE = 0xF020;
