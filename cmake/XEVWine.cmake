@@ -10,6 +10,8 @@ find_file(XEV_WINE_MARLETT marlett.ttf PATHS /usr/share/wine/fonts /usr/lib/wine
 if(NOT XEV_WINE_MARLETT)
   set(XEV_WINE_MARLETT "")
 endif()
+# Programs that Wine ended before they ran, started again by the wrapper: ./x shows them.
+set(XEV_WINE_RESTARTS ${CMAKE_BINARY_DIR}/wine-restarts.txt)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/wine/run-wine.in ${CMAKE_BINARY_DIR}/run-wine @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/run-wine)

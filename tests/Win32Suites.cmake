@@ -133,10 +133,6 @@ set(wine_differences
   "win_menu\\.MenuModel\\.BadRecordsAndSubmenusAreRejected"
   # Wine opens a hovered submenu after the menu show delay; our menus open it at once.
   "win_menu\\.Cascading\\.HoverOpensTheSubmenuBesideItsEntry"
-  # Left on the first bar entry and Right on the last move to the window's system menu in
-  # Windows' and Wine's bar; ours wraps from entry to entry and leaves the system menu out
-  # (WinMenu.h, SetMenu).
-  "win_menu\\.MenuBar\\.KeyboardTablesChooseTheirEntries"
   # Wine's window menu ends with "About Wine", not Close: End highlights it and Enter opens
   # Wine's about box, which waits for input until the test's timeout.
   "win_menu\\.SystemMenu\\.AltSpaceEndEnterClosesTheWindow"

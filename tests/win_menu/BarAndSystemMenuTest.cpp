@@ -2,6 +2,7 @@
 // commands they send.
 #include <gtest/gtest.h>
 #include <win/Desktop.h>
+#include <win/WinBase.h>
 #include <win/WinMenu.h>
 
 #include <string>
@@ -38,16 +39,41 @@ std::vector<UINT> Commands(const MenuOwner& owner, UINT msg) {
   return ids;
 }
 
-class MenuBar : public testing::Test {
+template <DWORD Style>
+class BarOwner : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SetMenu(owner.hwnd(), bar));
     UpdateWindow(owner.hwnd());
     owner.ClearLog();
   }
-  MenuOwner owner;
+  MenuOwner owner{Style};
   HMENU bar = MakeBar();
 };
+using MenuBar = BarOwner<WS_OVERLAPPEDWINDOW>;
+using BarWithoutSystemMenu = BarOwner<WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME>;
+
+// Input scripts and what the owner's menus chose from them: the bar's WM_COMMANDs, and the
+// WM_SYSCOMMANDs of system menu entries (not those that start a menu).
+struct Choice {
+  const char* script;
+  std::vector<UINT> commands;
+  std::vector<UINT> systemCommands = {};
+};
+
+void ExpectChoices(MenuOwner& owner, const std::vector<Choice>& cases) {
+  for (const Choice& c : cases) {
+    owner.ClearLog();
+    std::string error;
+    ASSERT_TRUE(xev::QueueInputScript(c.script, &error)) << error;
+    xev::PumpUntilIdle();
+    EXPECT_EQ(Commands(owner, WM_COMMAND), c.commands) << c.script;
+    std::vector<UINT> chosen;
+    for (UINT id : Commands(owner, WM_SYSCOMMAND))
+      if ((id & 0xFFF0) != SC_KEYMENU && (id & 0xFFF0) != SC_MOUSEMENU) chosen.push_back(id);
+    EXPECT_EQ(chosen, c.systemCommands) << c.script;
+  }
+}
 
 TEST_F(MenuBar, TakesOneRowOfTheFrame) {
   EXPECT_EQ(GetMenu(owner.hwnd()), bar);
@@ -97,29 +123,135 @@ TEST_F(MenuBar, ClickOpensTheEntrysSubmenu) {
 }
 
 TEST_F(MenuBar, KeyboardTablesChooseTheirEntries) {
-  struct Case {
-    const char* script;
-    std::vector<UINT> commands;
-  };
-  const Case cases[] = {
+  constexpr UINT kDock = 0x1230;  // an entry of the owner's own in its system menu
+  AppendMenuA(GetSystemMenu(owner.hwnd(), FALSE), MF_STRING, kDock, "&Dock");
+  const std::vector<Choice> cases{
       {"key Alt+F\nkey X\n", {kExit}},                         // Alt+letter opens, the letter chooses
       {"key Alt\nkey Right\nkey Down\nkey Enter\n", {kCopy}},  // Alt selects the bar, Right moves
       {"key F10\nkey Enter\nkey Down\nkey Enter\n", {kExit}},
-      {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},  // Left in a bar popup moves to the previous one
-      // Left on the first entry wraps to the last, Right on the last to the first.
+      {"key Alt+E\nkey Left\nkey Enter\n", {kOpen}},  // Left in a bar popup opens the previous one
+      // The system menu sits between the last entry and the first: Left on the first
+      // entry and Right on the last reach it, and Left and Right go on from it.
+      {"key Alt\nkey Left\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
+      {"key F10\nkey Left\nkey Left\nkey Enter\nkey Enter\n", {kCopy}},
+      {"key Alt\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
+      {"key Alt+F\nkey Left\nkey Right\nkey Enter\n", {kOpen}},  // popups stay open on the way
+      {"key Alt+E\nkey Right\nkey Left\nkey Enter\n", {kCopy}},
+      // Its entries send WM_SYSCOMMAND; the bar's, reached from it, WM_COMMAND.
+      {"key Alt\nkey Left\nkey Enter\nkey D\n", {}, {kDock}},
+      {"key Alt+Space\nkey Right\nkey Enter\n", {kOpen}},
+      {"key Alt+Space\nkey Left\nkey Enter\n", {kCopy}},
+      // Esc closes the open popup and leaves its entry selected.
+      {"key Alt+Space\nkey Esc\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
+      {"key Alt+F\nkey Esc\nkey Esc\n", {}},
+  };
+  ExpectChoices(owner, cases);
+  DestroyMenu(bar);
+}
+
+TEST_F(BarWithoutSystemMenu, LeftAndRightWrapFromOneEndToTheOther) {
+  const std::vector<Choice> cases{
       {"key Alt\nkey Left\nkey Down\nkey Enter\n", {kCopy}},
       {"key Alt\nkey Right\nkey Right\nkey Down\nkey Enter\n", {kOpen}},
       {"key Alt+F\nkey Left\nkey Enter\n", {kCopy}},
       {"key Alt+E\nkey Right\nkey Enter\n", {kOpen}},
-      {"key Alt+F\nkey Esc\nkey Esc\n", {}},
+  };
+  ExpectChoices(owner, cases);
+  DestroyMenu(bar);
+}
+
+// The system menu reached from the bar is reported as Windows reports it: highlighted alone,
+// by its entry in a menu of one entry; opened, as the system menu, where Alt+Space opens it.
+TEST_F(MenuBar, TheSystemMenuReachedFromTheBarIsFlaggedAndOpensBelowTheIcon) {
+  const HMENU system = GetSystemMenu(owner.hwnd(), FALSE);
+  RECT popup{}, altSpace{};
+  // The menu a WM_MENUSELECT names lives while the menu is open: looked at then.
+  int entries = 0;
+  HMENU entrySubmenu = nullptr;
+  owner.onIdle = [&](HWND menuWindow) {
+    popup = {};
+    if (menuWindow) GetWindowRect(menuWindow, &popup);
+    const auto selects = owner.Only(WM_MENUSELECT);
+    const HMENU named = selects.empty() ? nullptr : reinterpret_cast<HMENU>(selects.back().lParam);
+    entries = GetMenuItemCount(named);
+    entrySubmenu = GetSubMenu(named, 0);
+  };
+  ASSERT_TRUE(xev::QueueInputScript("key Alt+Space\n"));
+  xev::PumpUntilIdle();
+  altSpace = popup;
+  ASSERT_GT(altSpace.right, altSpace.left);
+  RECT file{};
+  ASSERT_TRUE(GetMenuItemRect(owner.hwnd(), bar, 0, &file));
+  // After a pause, so that the click is no double click with the one before.
+  const std::string click =
+      "wait 600\nmove " + std::to_string(file.left + 3) + " " + std::to_string(file.top + 3) + "\nclick\n";
+  struct Case {
+    std::string opening;
+    bool popupOpen;  // the bar's popup is open when Left is pressed
+  };
+  const Case cases[] = {{"key Alt\n", false}, {"key F10\n", false}, {"key Alt+F\n", true}, {click, true}};
+  // The last WM_MENUSELECT before the closing one.
+  const auto lastSelection = [&] {
+    auto selects = owner.Only(WM_MENUSELECT);
+    EXPECT_GE(selects.size(), 2u);
+    return selects.size() >= 2 ? selects[selects.size() - 2] : Message{};
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.opening);
     owner.ClearLog();
-    std::string error;
-    ASSERT_TRUE(xev::QueueInputScript(c.script, &error)) << error;
+    ASSERT_TRUE(xev::QueueInputScript(c.opening + "key Left\n"));
     xev::PumpUntilIdle();
-    EXPECT_EQ(Commands(owner, WM_COMMAND), c.commands) << c.script;
+    const auto popups = owner.Only(WM_INITMENUPOPUP);
+    if (c.popupOpen) {
+      ASSERT_FALSE(popups.empty());
+      EXPECT_EQ(popups.back().wParam, reinterpret_cast<WPARAM>(system));
+      EXPECT_EQ(LOWORD(popups.back().lParam), 0);
+      EXPECT_EQ(HIWORD(popups.back().lParam), TRUE) << "flagged as the system menu";
+      EXPECT_EQ(popup.left, altSpace.left);
+      EXPECT_EQ(popup.top, altSpace.top);
+      const Message selected = lastSelection();
+      EXPECT_EQ(reinterpret_cast<HMENU>(selected.lParam), system) << "its first entry highlighted";
+      EXPECT_TRUE(HIWORD(selected.wParam) & MF_SYSMENU);
+    } else {
+      for (const Message& m : popups) EXPECT_NE(m.wParam, reinterpret_cast<WPARAM>(system)) << "only highlighted";
+      const Message selected = lastSelection();
+      EXPECT_EQ(LOWORD(selected.wParam), 0);
+      EXPECT_EQ(HIWORD(selected.wParam), MF_POPUP | MF_HILITE | MF_SYSMENU);
+      EXPECT_EQ(entries, 1);
+      EXPECT_EQ(entrySubmenu, system);
+    }
+
+    owner.ClearLog();
+    ASSERT_TRUE(xev::QueueInputScript(c.opening + "key Left\nkey Right\n"));
+    xev::PumpUntilIdle();
+    const auto back = owner.Only(WM_INITMENUPOPUP);
+    if (c.popupOpen) {
+      ASSERT_FALSE(back.empty());
+      EXPECT_EQ(back.back().wParam, reinterpret_cast<WPARAM>(GetSubMenu(bar, 0)));
+      EXPECT_EQ(HIWORD(back.back().lParam), FALSE);
+    }
+    const Message selected = lastSelection();
+    EXPECT_FALSE(HIWORD(selected.wParam) & MF_SYSMENU) << "back in the bar";
+    EXPECT_EQ(reinterpret_cast<HMENU>(selected.lParam), c.popupOpen ? GetSubMenu(bar, 0) : bar);
   }
+  DestroyMenu(bar);
+}
+
+TEST_F(MenuBar, AClickOnAnEntryLeavesTheHighlightedSystemMenuForIt) {
+  RECT edit{};
+  ASSERT_TRUE(GetMenuItemRect(owner.hwnd(), bar, 1, &edit));
+  ASSERT_TRUE(xev::QueueInputScript("key Alt\nkey Left\nmove " + std::to_string(edit.left + 3) + " " +
+                                    std::to_string(edit.top + 3) + "\nclick\n"));
+  owner.onIdle = [&](HWND) {
+    RECT copy{};
+    if (!GetMenuItemRect(nullptr, GetSubMenu(bar, 1), 0, &copy)) return;
+    xev::MoveMouse(copy.left + 3, copy.top + 3);
+    xev::Click();
+    owner.onIdle = nullptr;
+  };
+  xev::PumpUntilIdle();
+  EXPECT_EQ(Commands(owner, WM_COMMAND), std::vector<UINT>{kCopy});
+  EXPECT_EQ(owner.Only(WM_ENTERMENULOOP).size(), 1u) << "in the same menu loop";
   DestroyMenu(bar);
 }
 
@@ -240,7 +372,7 @@ TEST_F(SystemMenu, PopupOfTheCopySendsSystemCommands) {
   while (GetMenuItemCount(menu) > 0) RemoveMenu(menu, 0, MF_BYPOSITION);
   AppendMenuA(menu, MF_STRING, 0x1234, "Own entry");
   PressKeys({VK_DOWN, VK_RETURN});
-  ASSERT_TRUE(TrackPopupMenu(menu, TPM_RIGHTBUTTON, 200, 200, 0, owner.hwnd(), nullptr));
+  ASSERT_TRUE(TrackPopupMenu(menu, TPM_RIGHTBUTTON, 200, 200, 0, owner.hwnd(), nullptr)) << "error " << GetLastError();
   owner.DispatchPosted();
   EXPECT_EQ(Commands(owner, WM_SYSCOMMAND), std::vector<UINT>{0x1234});
   EXPECT_TRUE(owner.Only(WM_COMMAND).empty());

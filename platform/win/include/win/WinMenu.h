@@ -233,9 +233,19 @@ BOOL WINAPI SetMenuDefaultItem(HMENU menu, UINT item, UINT byPos);
 UINT WINAPI GetMenuDefaultItem(HMENU menu, UINT byPos, UINT flags);
 
 // Windows and menus.
-// In a bar tracked by keyboard, Left on the first entry and Right on the last wrap to the
-// other end. Windows and Wine take the window's system menu into that cycle; this platform
-// does not yet.
+// A bar tracked by keyboard, however it was opened (Alt, F10, a mnemonic, a click), cycles with
+// the window's system menu, as on Windows: Left on the first entry and Right on the last move
+// to the system menu (with WS_SYSMENU; without it they wrap to the bar's other end), and from
+// it Right moves to the first entry and Left to the last. The system menu opened by Alt+Space
+// or the caption's icon takes part in the same cycle. A popup that was open opens at the entry
+// moved to (the system menu's below the caption's icon, as Alt+Space opens it); else the
+// entry is only highlighted. Esc closes the open popup and leaves its entry highlighted; a
+// click on a bar entry moves there. The system menu highlighted alone is reported by
+// WM_MENUSELECT with MF_POPUP | MF_HILITE | MF_SYSMENU, position 0 and a menu whose entry 0 is
+// the system menu (it lives while the menu is open; Wine keeps one per window); its popup by
+// WM_INITMENUPOPUP with the system menu and TRUE in the high word. Not built: WM_NEXTMENU,
+// which Windows sends before each such move to let an MDI frame step into another window's
+// menus.
 BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
 HMENU WINAPI GetMenu(HWND hwnd);
 // DrawMenuBar is declared with the window calls in WinUser.h.

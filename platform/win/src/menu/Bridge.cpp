@@ -58,19 +58,17 @@ void TrackMenuBarAt(HWND hwnd, POINT screen) {
   }
 }
 
-void TrackSystemMenuAt(HWND hwnd, POINT screen) {
-  if (GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU) TrackSystemMenu(hwnd, screen, 0, false);
+// The system menu opened from its window takes part in the window's cycle with the bar.
+bool TrackWindowSystemMenu(HWND hwnd, POINT at, bool selectFirst) {
+  if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_SYSMENU)) return false;
+  return TrackSystemMenu(hwnd, at, 0, selectFirst, true);
 }
+
+void TrackSystemMenuAt(HWND hwnd, POINT screen) { TrackWindowSystemMenu(hwnd, screen, false); }
 
 void KeyMenu(HWND hwnd, int key) {
   if (key == ' ') {
-    // Under the caption's icon, at the frame's inner corner.
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-    if (!(style & WS_SYSMENU)) return;
-    RECT window{};
-    GetWindowRect(hwnd, &window);
-    const int frame = FrameThickness(style, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
-    TrackSystemMenu(hwnd, POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)}, 0, true);
+    TrackWindowSystemMenu(hwnd, SystemMenuOrigin(hwnd), true);
     return;
   }
   if (key == 0) return TrackBar(hwnd, 0, false, 0);
@@ -94,14 +92,23 @@ bool BarEntryScreenRect(HWND hwnd, const BarLayout& layout, int index, RECT* rec
   return true;
 }
 
-bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst) {
+POINT SystemMenuOrigin(HWND hwnd) {
+  // The frame's inner corner, below the caption.
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  const int frame = FrameThickness(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)),
+                                   static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+  return POINT{window.left + frame, window.top + frame + GetSystemMetrics(SM_CYCAPTION)};
+}
+
+bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst, bool inCycle) {
   if (MenuTracker::Active() || !IsWindow(hwnd)) return false;
   // Without its own copy the window shows a fresh standard menu, gone afterwards.
   HMENU menu = WindowSystemMenu(hwnd);
   HMENU temporary = menu ? nullptr : CreateStandardSystemMenu();
   bool shown = false;
   {
-    MenuTracker tracker(MenuTracker::Kind::kSystem, hwnd, menu ? menu : temporary, align);
+    MenuTracker tracker(MenuTracker::Kind::kSystem, hwnd, menu ? menu : temporary, align, inCycle);
     tracker.Begin();
     shown = tracker.OpenRoot(at, selectFirst);
     if (shown) tracker.Run();
@@ -128,8 +135,9 @@ namespace win {
 BOOL xev::OpenTaskbarMenu(HWND hwnd) {
   POINT cursor{0, 0};
   GetCursorPos(&cursor);
-  return detail::TrackSystemMenu(hwnd, POINT{cursor.x, GetSystemMetrics(SM_CYSCREEN)}, TPM_BOTTOMALIGN, false) ? TRUE
-                                                                                                               : FALSE;
+  return detail::TrackSystemMenu(hwnd, POINT{cursor.x, GetSystemMetrics(SM_CYSCREEN)}, TPM_BOTTOMALIGN, false, false)
+             ? TRUE
+             : FALSE;
 }
 
 BOOL WINAPI GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect) {

@@ -44,16 +44,50 @@ int KeepInside(int pos, int size, int limit, int flip) {
 
 MenuTracker* MenuTracker::Active() { return ActiveSlot(); }
 
-MenuTracker::MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags)
-    : m_kind(kind), m_owner(owner), m_root(root), m_flags(flags) {
+MenuTracker::MenuTracker(Kind kind, HWND owner, HMENU root, UINT flags, bool inCycle)
+    : m_kind(kind), m_owner(owner), m_root(root), m_flags(flags), m_inCycle(kind == Kind::kBar || inCycle) {
   const Menu* m = FindMenu(root);
-  m_system = m && m->system;
+  m_system = kind == Kind::kPopup && m && m->system;
+  if (kind == Kind::kSystem) {
+    m_systemMenu = root;
+    m_onSystem = true;
+  }
+  if (kind == Kind::kBar) {
+    m_barMenu = root;
+  } else if (m_inCycle) {
+    const HMENU bar = GetMenu(owner);
+    m_barMenu = IsMenu(bar) ? bar : nullptr;
+  }
   ActiveSlot() = this;
 }
 
 MenuTracker::~MenuTracker() {
   for (OpenPopup& p : m_popups) DestroyWindow(p.window);
+  if (m_systemEntry) {
+    RemoveMenu(m_systemEntry, 0, MF_BYPOSITION);  // the system menu is not the tracker's
+    DestroyMenu(m_systemEntry);
+  }
+  DestroyMenu(m_temporarySystem);
   ActiveSlot() = nullptr;
+}
+
+bool MenuTracker::HasSystemEntry() const { return m_inCycle && (GetWindowLongA(m_owner, GWL_STYLE) & WS_SYSMENU) != 0; }
+
+HMENU MenuTracker::SystemMenu() {
+  if (!m_systemMenu) {
+    m_systemMenu = WindowSystemMenu(m_owner);
+    if (!m_systemMenu) m_systemMenu = m_temporarySystem = CreateStandardSystemMenu();
+  }
+  return m_systemMenu;
+}
+
+HMENU MenuTracker::CycleMenu() {
+  if (!m_onSystem) return m_barMenu;
+  if (!m_systemEntry) {
+    m_systemEntry = CreateMenu();
+    AppendMenuA(m_systemEntry, MF_POPUP, reinterpret_cast<UINT_PTR>(SystemMenu()), "");
+  }
+  return m_systemEntry;
 }
 
 void MenuTracker::Begin() {
@@ -62,10 +96,10 @@ void MenuTracker::Begin() {
   // message (high word 0); owners choose the menu's cursor there.
   SendMessageA(m_owner, WM_SETCURSOR, reinterpret_cast<WPARAM>(m_owner), MAKELPARAM(HTCAPTION, 0));
   if (Notify()) SendMessageA(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_root), 0);
-  if (m_kind == Kind::kBar) {
+  if (m_barMenu) {
     const WindowMenus* record = FindWindowMenus(m_owner);
     const RECT bar = record ? record->barRect : RECT{0, 0, 0, 0};
-    m_bar = LayoutBar(m_owner, m_root, bar.right - bar.left);
+    m_bar = LayoutBar(m_owner, m_barMenu, bar.right - bar.left);
   }
   SetCapture(m_owner);
 }
@@ -86,7 +120,7 @@ void MenuTracker::PrepareSystemMenu(HMENU menu) {
 }
 
 bool MenuTracker::ShowPopup(HMENU menu, WORD position, const Placement& place) {
-  if (m_kind == Kind::kSystem && menu == m_root) PrepareSystemMenu(menu);
+  if (menu == m_systemMenu) PrepareSystemMenu(menu);
   if (Notify())
     SendMessageA(m_owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, System() ? 1 : 0));
   if (!IsMenu(menu) || m_done) return false;
@@ -201,13 +235,14 @@ void MenuTracker::Execute(std::size_t level, int index) {
 
 void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
   ClosePopups(0);
-  if (index != m_barSelected) {
-    MoveHilite(m_root, m_barSelected, index);
+  if (index != m_barSelected || m_onSystem) {
+    m_onSystem = false;
+    MoveHilite(m_barMenu, m_barSelected, index);
     m_barSelected = index;
     RedrawBar();
-    SendMenuSelect(m_root, index);
+    SendMenuSelect(m_barMenu, index);
   }
-  const MenuEntry* e = EntryAt(m_root, index);
+  const MenuEntry* e = EntryAt(m_barMenu, index);
   if (!open || !e || !IsMenu(e->submenu) || (e->state & MF_GRAYED)) return;
   RECT item{0, 0, 0, 0};
   BarEntryScreenRect(m_owner, m_bar, index, &item);
@@ -216,8 +251,38 @@ void MenuTracker::SelectBarEntry(int index, bool open, bool selectFirst) {
   if (ShowPopup(e->submenu, static_cast<WORD>(index), place) && selectFirst) MoveSelection(0, 1, -1);
 }
 
+void MenuTracker::SelectSystemEntry(bool open, bool selectFirst) {
+  ClosePopups(0);
+  if (!m_onSystem) {
+    MoveHilite(m_barMenu, m_barSelected, -1);
+    m_barSelected = -1;
+    RedrawBar();
+    m_onSystem = true;
+    SendMenuSelect(CycleMenu(), 0);
+  }
+  if (!open) return;
+  // Under the caption's icon, as Alt+Space opens it.
+  const POINT at = SystemMenuOrigin(m_owner);
+  if (ShowPopup(SystemMenu(), 0, Placement{at, TPM_LEFTALIGN, at.x, at.y}) && selectFirst) MoveSelection(0, 1, -1);
+}
+
+void MenuTracker::MoveAround(int step, bool open) {
+  // The system menu is position -1, before the bar's first entry.
+  const int count = m_barMenu ? std::max(GetMenuItemCount(m_barMenu), 0) : 0;
+  const int first = HasSystemEntry() ? -1 : 0;
+  if (count == 0 && first == 0) return;
+  int next = (m_onSystem ? -1 : m_barSelected) + step;
+  if (next < first) next = count - 1;
+  if (next >= count) next = first;
+  if (next < 0)
+    SelectSystemEntry(open, true);
+  else
+    SelectBarEntry(next, open, true);
+}
+
 void MenuTracker::ExecuteBarEntry(int index) {
-  const MenuEntry* e = EntryAt(m_root, index);
+  if (m_onSystem) return SelectSystemEntry(true, true);
+  const MenuEntry* e = EntryAt(m_barMenu, index);
   if (!e || !Selectable(*e)) return;
   if (e->submenu) return SelectBarEntry(index, true, true);
   SelectBarEntry(index, false, false);
@@ -250,7 +315,7 @@ void MenuTracker::RedrawEntry(std::size_t level, int index) {
 
 void MenuTracker::RedrawBar() {
   WindowMenus* record = FindWindowMenus(m_owner);
-  if (!record || m_kind != Kind::kBar) return;
+  if (!record || m_bar.items.empty()) return;
   record->hotBarEntry = m_barSelected;
   HDC dc = GetWindowDC(m_owner);
   PaintBar(m_owner, dc, record->barRect, m_bar, m_barSelected);
@@ -290,8 +355,8 @@ void MenuTracker::Run() {
 
 UINT MenuTracker::Finish() {
   ClosePopups(0);
-  MoveHilite(m_root, m_barSelected, -1);
-  if (m_kind == Kind::kBar && IsWindow(m_owner)) {
+  MoveHilite(m_barMenu, m_barSelected, -1);
+  if (m_barSelected >= 0 && IsWindow(m_owner)) {
     m_barSelected = -1;
     RedrawBar();
   }

@@ -52,14 +52,15 @@ void MenuTracker::HandleMessage(MSG& msg) {
 bool MenuTracker::HandleKeyDown(int vk) {
   OpenPopup* top = Top();
   const std::size_t level = m_popups.empty() ? 0 : m_popups.size() - 1;
-  const bool bar = m_kind == Kind::kBar;
-  const int barCount = static_cast<int>(m_bar.items.size());
+  const bool cycle = m_inCycle;
   switch (vk) {
     case VK_UP:
     case VK_DOWN:
       if (top)
         MoveSelection(level, vk == VK_DOWN ? 1 : -1, top->selected);
-      else if (bar)
+      else if (m_onSystem)
+        SelectSystemEntry(true, true);
+      else if (cycle)
         SelectBarEntry(m_barSelected, true, true);
       return true;
     case VK_HOME:
@@ -69,25 +70,26 @@ bool MenuTracker::HandleKeyDown(int vk) {
     case VK_LEFT:
       if (m_popups.size() > 1)
         ClosePopups(m_popups.size() - 1);
-      else if (bar && barCount > 0)
-        SelectBarEntry((m_barSelected + barCount - 1) % barCount, top != nullptr, true);
+      else if (cycle)
+        MoveAround(-1, top != nullptr);
       return true;
     case VK_RIGHT: {
       const MenuEntry* selected = top ? EntryAt(top->menu, top->selected) : nullptr;
       if (selected && selected->submenu)
         OpenSubmenu(level, true);
-      else if (bar && barCount > 0)
-        SelectBarEntry((m_barSelected + 1) % barCount, top != nullptr, true);
+      else if (cycle)
+        MoveAround(1, top != nullptr);
       return true;
     }
     case VK_RETURN:
       if (top && top->selected >= 0)
         Execute(level, top->selected);
-      else if (!top && bar)
+      else if (!top && cycle)
         ExecuteBarEntry(m_barSelected);
       return true;
     case VK_ESCAPE:
-      if (m_popups.size() > 1 || (bar && top))
+      // In a cycle the first Esc closes the popup and leaves its entry selected.
+      if (m_popups.size() > 1 || (cycle && top))
         ClosePopups(m_popups.size() - 1);
       else
         Cancel();
@@ -106,9 +108,9 @@ bool MenuTracker::HandleKeyDown(int vk) {
 
 void MenuTracker::HandleChar(char ch) {
   OpenPopup* top = Top();
-  const bool inBar = !top && m_kind == Kind::kBar;
+  const bool inBar = !top && m_inCycle;
   if (!top && !inBar) return;
-  const HMENU menu = top ? top->menu : m_root;
+  const HMENU menu = top ? top->menu : CycleMenu();
   const Menu* m = FindMenu(menu);
   if (!m) return;
   const char key = LowerAscii(ch);
@@ -143,7 +145,7 @@ void MenuTracker::HandleChar(char ch) {
     case MNC_EXECUTE:
       return execute(position);
     case MNC_SELECT:
-      if (inBar) return SelectBarEntry(position, false, false);
+      if (inBar) return m_onSystem ? void() : SelectBarEntry(position, false, false);
       if (EntryAt(menu, position)) Select(level, position);
       return;
     case MNC_CLOSE:
@@ -155,8 +157,8 @@ void MenuTracker::HandleChar(char ch) {
 
 void MenuTracker::Help() {
   const OpenPopup* top = Top();
-  const HMENU menu = top ? top->menu : m_root;
-  const MenuEntry* e = EntryAt(menu, top ? top->selected : m_barSelected);
+  const HMENU menu = top ? top->menu : m_inCycle ? CycleMenu() : m_root;
+  const MenuEntry* e = EntryAt(menu, top ? top->selected : m_onSystem ? 0 : m_barSelected);
   HELPINFO info{};
   info.cbSize = sizeof info;
   info.iContextType = HELPINFO_MENUITEM;

@@ -33,8 +33,11 @@ void ForgetWindow(HWND hwnd);
 bool BarEntryScreenRect(HWND hwnd, const BarLayout& layout, int index, RECT* rect);
 
 // Tracks the window's system menu (its copy, or a standard one) from `at`, aligned by the
-// TPM_ flags in `align`; false when it could not be shown.
-bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst);
+// TPM_ flags in `align`, in the window's cycle with its bar when `inCycle` (opened from the
+// window itself, not from the task bar); false when it could not be shown.
+bool TrackSystemMenu(HWND hwnd, POINT at, UINT align, bool selectFirst, bool inCycle);
+// Where the window's system menu opens from the keyboard: under the caption's icon.
+POINT SystemMenuOrigin(HWND hwnd);
 
 // The popup menu window class ("#32768"), registered on first use.
 LPCSTR MenuWindowClass();
