@@ -34,7 +34,8 @@ class ZOrderTest : public xevtest::WindowTest {
   // The children of `hwnd` from the top of the z-order down, by name.
   std::string Order(HWND hwnd) {
     std::string out;
-    for (HWND h = GetWindow(hwnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) out += (out.empty() ? "" : " ") + names[h];
+    for (HWND h = GetWindow(hwnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+      out += (out.empty() ? "" : " ") + names[h];
     return out;
   }
 
@@ -92,10 +93,10 @@ TEST_F(ZOrderTest, SetWindowPosPutsTheWindowBehindTheOneNamed) {
     const char* order;
   };
   const Case cases[] = {
-      {"c", "TOP", "c a b"},   {"a", "BOTTOM", "b c a"}, {"a", "b", "b a c"},
-      {"c", "a", "a c b"},     {"b", "b", "a b c"},  // behind itself: in place
-      {"c", "a1", "a b c"},    // a window that is no sibling: in place
-      {"c", "Parent", "a b c"},
+      {"c", "TOP", "c a b"},    {"a", "BOTTOM", "b c a"}, {"a", "b", "b a c"},
+      {"c", "a", "a c b"},      {"b", "b", "a b c"},  // behind itself: in place
+      {"c", "a1", "a b c"},                           // a window that is no sibling: in place
+      {"c", "Parent", "a b c"},                       // nor is the parent
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.moved) + " behind " + k.after);
@@ -139,8 +140,8 @@ TEST_F(ZOrderTest, TheTopmostBandHoldsAtTheFrontOfSiblingsAndBottomLeavesIt) {
   EXPECT_FALSE(topmost(b));
 
   // A topmost top-level window sent to the bottom leaves the band too.
-  HWND top = CreateWindowExA(WS_EX_TOPMOST, kClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
-                             nullptr, nullptr);
+  HWND top = CreateWindowExA(WS_EX_TOPMOST, kClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                             nullptr);
   SetWindowPos(top, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   EXPECT_FALSE(topmost(top));
   bool parentAbove = false;

@@ -106,7 +106,7 @@ void TWinControl::StackWindow() {
     }
   }
   const win::HWND now = above == win::HWND_TOP ? win::GetWindow(Parent()->FHandle, win::GW_CHILD)
-                                                 : win::GetWindow(above, win::GW_HWNDNEXT);
+                                               : win::GetWindow(above, win::GW_HWNDNEXT);
   if (now != FHandle)
     win::SetWindowPos(FHandle, above, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
 }
