@@ -110,10 +110,6 @@ set(wine_differences
   # also sends a child's WM_NCPAINT from its BeginPaint, inside WM_PAINT.
   "win_window\\.ChildPaintTest\\.ChildRepaintsFrameAndClientAfterTheParentThatCoversIt"
   "win_window\\.ChildPaintTest\\.ClipChildrenKeepsTheParentsPaintingOffTheChild"
-  # Windows (and Wine) put a new child window at the bottom of its siblings' z-order (the
-  # first control created is the first in tab order); our platform puts it at the top
-  # (WinUser.h, CreateWindowExA).
-  "win_window\\.ChildPaintTest\\.SiblingsWithClipSiblingsKeepOffTheOnesAbove"
   # Wine's menu loop (WinMenu.h, TrackPopupMenu): with TPM_NONOTIFY it sends WM_MENUSELECT
   # and no WM_ENTERMENULOOP; it measures owner-drawn entries each time the menu opens; it
   # gives no ODS_DEFAULT, nor ODS_DISABLED for MF_DISABLED alone; Enter on a greyed entry

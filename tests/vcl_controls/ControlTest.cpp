@@ -7,6 +7,7 @@
 
 #include <vcl/ExtCtrls.h>
 #include <vcl/StdCtrls.h>
+#include <win/WinGdi.h>
 
 #include "ControlsFixture.h"
 
@@ -141,6 +142,59 @@ TEST_F(Controls, ADraggedControlIsOfferedToTheControlsItPassesAndDroppedOnOneTha
   EXPECT_EQ(dropped, label);
   EXPECT_EQ(at.x, 150);
   EXPECT_EQ(at.y, 40);
+}
+
+// Overlapping windowed controls: a later control lies above an earlier one however their
+// windows were made (with the form's, one by one, made anew), and BringToFront and a new child
+// order take the window along. The window under the point, the control the form finds there and
+// the colour on the screen agree.
+TEST_F(Controls, ALaterControlLiesAboveAnEarlierOneAndItsWindowFollows) {
+  const auto newPanel = [this](int x, int y, TColor color) {
+    auto* p = new TPanel(form.get());
+    p->SetParent(form.get());
+    p->SetBounds(x, y, 120, 80);
+    p->SetColor(color);
+    return p;
+  };
+  panel->SetColor(clRed);
+  TPanel* middle = newPanel(40, 30, clLime);
+  TPanel* last = newPanel(70, 50, clBlue);
+  const TPoint at(80, 60);  // inside all three
+  const auto onTop = [&]() -> TControl* {
+    win::xev::PumpUntilIdle();
+    const TPoint screen = form->ClientToScreen(at);
+    TWinControl* hit = TWinControl::FindControl(win::WindowFromPoint(win::POINT{screen.x, screen.y}));
+    EXPECT_EQ(form->ControlAtPos(at), hit);
+    win::HBITMAP capture = win::xev::CaptureScreen();
+    win::HDC dc = win::CreateCompatibleDC(nullptr);
+    win::HGDIOBJ old = win::SelectObject(dc, capture);
+    if (hit) {
+      EXPECT_EQ(static_cast<TColor>(win::GetPixel(dc, screen.x, screen.y)), ColorToRGB(hit->Color()));
+    }
+    win::SelectObject(dc, old);
+    win::DeleteDC(dc);
+    win::DeleteObject(capture);
+    return hit;
+  };
+  const auto windows = [&] {
+    std::vector<TWinControl*> order;
+    for (win::HWND h = win::GetWindow(form->Handle(), win::GW_CHILD); h; h = win::GetWindow(h, win::GW_HWNDNEXT))
+      order.push_back(TWinControl::FindControl(h));
+    return order;
+  };
+
+  ShowForm();
+  EXPECT_EQ(onTop(), last);
+  EXPECT_EQ(windows(), (std::vector<TWinControl*>{last, middle, panel}));
+  middle->RecreateWnd();
+  EXPECT_EQ(windows(), (std::vector<TWinControl*>{last, middle, panel})) << "a window made anew keeps its place";
+  panel->BringToFront();
+  EXPECT_EQ(onTop(), panel);
+  form->SetChildOrder(panel, 0);
+  EXPECT_EQ(onTop(), last);
+  EXPECT_EQ(windows(), (std::vector<TWinControl*>{last, middle, panel}));
+  TPanel* added = newPanel(60, 40, clYellow);
+  EXPECT_EQ(onTop(), added) << "a control added to a shown form";
 }
 
 }  // namespace

@@ -107,6 +107,22 @@ TEST_F(Forms, AnMDIChildLivesInTheFrameAndIsNeverActive) {
   EXPECT_FALSE(child->Active());
 }
 
+// A form brought to the front comes above the form that covered it, as the menu builder's
+// window does when it is asked for again.
+TEST_F(Forms, BringToFrontRaisesTheFormsWindow) {
+  TForm* back = MakeForm();
+  back->Show();
+  TForm* front = MakeForm();
+  front->SetBounds(100, 80, 300, 200);
+  front->Show();
+  Application->ProcessMessages();
+  const win::POINT overlap{150, 120};
+  ASSERT_EQ(win::WindowFromPoint(overlap), front->Handle());
+  back->BringToFront();
+  Application->ProcessMessages();
+  EXPECT_EQ(win::WindowFromPoint(overlap), back->Handle());
+}
+
 // Left, Top, Width and Height say where the window is, also when the system placed it.
 TEST_F(Forms, TheBoundsFollowTheWindowWhereverTheSystemPutsIt) {
   TForm* frame = MakeForm();

@@ -158,21 +158,24 @@ TEST_F(ChildPaintTest, ClipChildrenKeepsTheParentsPaintingOffTheChild) {
 
 TEST_F(ChildPaintTest, SiblingsWithClipSiblingsKeepOffTheOnesAbove) {
   Build(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
-  // A second child above the first, overlapping its lower right part.
-  HWND above = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, parent, 120, 80, 100, 80, RGB(30, 160, 30));
+  constexpr COLORREF kGreen = RGB(30, 160, 30);
+  // A second child, made after the first and so below it, under the first's lower right part.
+  HWND below = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, parent, 120, 80, 100, 80, kGreen);
   xev::PumpUntilIdle();
-  ASSERT_EQ(GetWindow(parent, GW_CHILD), above);
-  InvalidateRect(child, nullptr, TRUE);
-  UpdateWindow(child);
-  EXPECT_EQ(Count(child, WM_PAINT), 1);
-  EXPECT_EQ(At(above, 10, 10), RGB(30, 160, 30));
-  EXPECT_EQ(At(child, 80, 70), kChildFill);
+  ASSERT_EQ(GetWindow(parent, GW_CHILD), child);
+  ASSERT_EQ(GetWindow(child, GW_HWNDNEXT), below);
+  xevtest::Log().clear();
+  InvalidateRect(below, nullptr, TRUE);
+  UpdateWindow(below);
+  EXPECT_EQ(Count(below, WM_PAINT), 1);
+  EXPECT_EQ(At(below, 10, 10), kChildFill) << "the child above keeps the repainted one off";
+  EXPECT_EQ(At(below, 80, 60), kGreen);
 
   // Brought to the top, the lower child shows over the other where they meet.
-  SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(below, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   xev::PumpUntilIdle();
-  EXPECT_EQ(At(above, 10, 10), kChildFill);
-  EXPECT_EQ(At(above, 80, 60), RGB(30, 160, 30));
+  EXPECT_EQ(At(below, 10, 10), kGreen);
+  EXPECT_EQ(At(child, 80, 70), kChildFill);
 }
 
 }  // namespace

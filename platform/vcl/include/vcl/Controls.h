@@ -152,6 +152,7 @@ class TControl : public TComponent {
   virtual void Update();
   void Repaint();
   void Refresh() { Repaint(); }
+  // Puts the control above its siblings (last in its parent's list), a form above the other windows.
   void BringToFront();
 
   TPoint ClientToScreen(const TPoint& Point);
@@ -309,6 +310,9 @@ class TWinControl : public TControl {
   void RegisterWindowClass();
   void ForgetHandle();
   void UpdateBounds();
+  // Puts a child's window in its parent's z-order where the control stands among its windowed
+  // siblings: a later control's window lies above an earlier one's, on either platform.
+  void StackWindow();
   void WMPaint(TMessage& Message);
   bool OfferDialogKey(Word Key, win::LPARAM KeyData);
 

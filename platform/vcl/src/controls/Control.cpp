@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <vcl/Controls.h>
 #include <vcl/Forms.h>
 #include <vcl/Menus.h>
@@ -218,11 +220,19 @@ void TControl::Repaint() {
   Update();
 }
 
+// Last among its siblings, a control paints above them and is the one found under the mouse; a
+// windowed control's window goes on top of its siblings' windows, a form's on top of the others.
 void TControl::BringToFront() {
-  if (!FParent) return;
-  FParent->RemoveControl(this);
-  FParent->InsertControl(this);
-  Invalidate();
+  auto* windowed = dynamic_cast<TWinControl*>(this);
+  if (FParent) {
+    std::vector<TControl*>& siblings = FParent->FControls;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.push_back(this);
+    if (windowed) windowed->StackWindow();
+    Invalidate();
+  } else if (windowed && windowed->HandleAllocated()) {
+    win::BringWindowToTop(windowed->Handle());
+  }
 }
 
 TPoint TControl::ClientToScreen(const TPoint& Point) {

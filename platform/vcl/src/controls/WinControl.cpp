@@ -154,6 +154,7 @@ void TWinControl::SetChildOrder(TComponent* Child, int Order) {
   FControls.erase(it);
   Order = std::clamp(Order, 0, ControlCount());
   FControls.insert(FControls.begin() + Order, control);
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->StackWindow();
 }
 
 // Exceptions of a handler end here: the application reports them and the window goes on.

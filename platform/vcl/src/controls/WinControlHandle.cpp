@@ -1,4 +1,5 @@
 // A windowed control's window: made on demand, destroyed and made anew while the control lives.
+#include <algorithm>
 #include <map>
 
 #include <vcl/Controls.h>
@@ -92,9 +93,28 @@ void TWinControl::UpdateBounds() {
   FHeight = r.bottom - r.top;
 }
 
+// Windows puts a new child window below its siblings; the controls' order says otherwise.
+void TWinControl::StackWindow() {
+  if (!FHandle || !Parent()) return;
+  const std::vector<TControl*>& siblings = Parent()->FControls;
+  win::HWND above = win::HWND_TOP;
+  for (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end(); ++it) {
+    auto* later = dynamic_cast<TWinControl*>(*it);
+    if (later && later != this && later->FHandle) {
+      above = later->FHandle;
+      break;
+    }
+  }
+  const win::HWND now = above == win::HWND_TOP ? win::GetWindow(Parent()->FHandle, win::GW_CHILD)
+                                               : win::GetWindow(above, win::GW_HWNDNEXT);
+  if (now != FHandle)
+    win::SetWindowPos(FHandle, above, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+}
+
 void TWinControl::CreateHandle() {
   if (FHandle) return;
   CreateWnd();
+  StackWindow();
   for (TControl* c : FControls)
     if (auto* windowed = dynamic_cast<TWinControl*>(c)) windowed->CreateHandle();
   Realign();

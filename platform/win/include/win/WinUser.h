@@ -668,9 +668,11 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hwnd, int index);
 
 // ---- Windows -----------------------------------------------------------------------------
 
-// A new child window goes to the top of its siblings' z-order here; Windows and Wine put it at
-// the bottom (so the first control made comes first in GetWindow(GW_CHILD) and in tab order).
-// Not changed yet: the class library's control order and painting rely on this platform's.
+// A new child window goes to the bottom of its siblings' z-order, as on Windows: the first
+// child made comes first in GetWindow(GW_CHILD), EnumChildWindows and tab order, and is the one
+// a point over overlapping siblings finds. An MDI child (WS_EX_MDICHILD) goes to the top, a
+// new top-level window to the top of its band (the topmost windows, or the others). A child
+// is never made topmost: WS_EX_TOPMOST is dropped.
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 inline HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
@@ -684,6 +686,7 @@ BOOL WINAPI IsChild(HWND parent, HWND hwnd);
 BOOL WINAPI IsIconic(HWND hwnd);
 BOOL WINAPI IsZoomed(HWND hwnd);
 HWND WINAPI GetParent(HWND hwnd);
+// The window goes to the top of its new siblings' z-order.
 HWND WINAPI SetParent(HWND child, HWND newParent);
 HWND WINAPI GetWindow(HWND hwnd, UINT relation);
 HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
@@ -693,7 +696,13 @@ DWORD WINAPI GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);
 
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow);
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Children stack as top-level windows do: HWND_TOP puts a window on top of its band, HWND_TOPMOST
+// and HWND_NOTOPMOST move it into or out of the topmost band (a child too, as on Wine),
+// HWND_BOTTOM takes it out of that band to the bottom, and a sibling puts it right behind that
+// sibling; a window that is not a sibling (or the window itself) leaves it in place, and a
+// handle that is no window fails (ERROR_INVALID_WINDOW_HANDLE).
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// SetWindowPos with HWND_TOP. ShowWindow and MoveWindow leave the z-order as it is.
 BOOL WINAPI BringWindowToTop(HWND hwnd);
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect);
 BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect);

@@ -52,9 +52,12 @@ void SendDestroy(HWND hwnd) {
   for (HWND child : std::vector<HWND>(w->children)) SendDestroy(child);
 }
 
+// A new child goes to the bottom of its siblings, as in Windows (the first control made comes
+// first in tab order), but an MDI child to the top; a new top-level window to the top of its band.
 void Link(Window& w, HWND parentOrOwner) {
   if (w.IsChild()) {
-    FindWindowObject(parentOrOwner)->children.insert(FindWindowObject(parentOrOwner)->children.begin(), w.self);
+    std::vector<HWND>& siblings = FindWindowObject(parentOrOwner)->children;
+    siblings.insert((w.exStyle & WS_EX_MDICHILD) ? siblings.begin() : siblings.end(), w.self);
     return;
   }
   if (parentOrOwner == HWND_MESSAGE) return;  // message-only windows are never shown
@@ -138,7 +141,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   w.proc = cls->proc;
   // WS_VISIBLE is applied by ShowWindow after WM_CREATE.
   w.style = style & ~WS_VISIBLE;
-  w.exStyle = exStyle;
+  w.exStyle = child ? exStyle & ~WS_EX_TOPMOST : exStyle;  // a child is made outside the topmost band
   if ((exStyle & WS_EX_DLGMODALFRAME) || (style & (WS_DLGFRAME | WS_THICKFRAME))) w.exStyle |= WS_EX_WINDOWEDGE;
   w.instance = instance;
   w.text = windowName ? windowName : "";

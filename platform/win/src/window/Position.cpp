@@ -1,6 +1,8 @@
 // Placing, sizing, showing and stacking windows.
 #include <algorithm>
 
+#include <win/WinBase.h>
+
 #include "window/Activation.h"
 #include "window/NonClient.h"
 #include "window/Paint.h"
@@ -12,30 +14,31 @@ namespace detail {
 
 namespace {
 
+bool IsPseudoPosition(HWND after) {
+  return after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST;
+}
+
+// Children and top-level windows stack alike: HWND_TOPMOST and HWND_NOTOPMOST move a window
+// into or out of the topmost band at the front, HWND_BOTTOM moves it out of that band to the
+// end, and a sibling puts it right behind that sibling (any other window leaves it in place).
 void Restack(Window& w, HWND after) {
-  if (w.IsChild()) {
-    std::vector<HWND>& siblings = FindWindowObject(w.parent)->children;
-    const std::vector<HWND> before = siblings;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), w.self), siblings.end());
-    siblings.insert(after == HWND_BOTTOM ? siblings.end() : siblings.begin(), w.self);
-    // Siblings that clip each other out show their new overlaps once they repaint.
-    if (before != siblings && (w.style & WS_VISIBLE)) InvalidateUncovered(w.parent);
-    return;
-  }
-  std::vector<HWND>& order = TopLevelOrder();
-  if (std::find(order.begin(), order.end(), w.self) == order.end()) return;  // message-only
+  std::vector<HWND>* list = Siblings(w);
+  if (!list || std::find(list->begin(), list->end(), w.self) == list->end()) return;  // message-only
+  std::vector<HWND>& siblings = *list;
+  const std::vector<HWND> before = siblings;
   if (after == HWND_TOPMOST) w.exStyle |= WS_EX_TOPMOST;
-  if (after == HWND_NOTOPMOST) w.exStyle &= ~WS_EX_TOPMOST;
+  if (after == HWND_NOTOPMOST || after == HWND_BOTTOM) w.exStyle &= ~WS_EX_TOPMOST;
   if (after == HWND_BOTTOM) {
-    order.erase(std::find(order.begin(), order.end(), w.self));
-    order.push_back(w.self);
-  } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
+    siblings.erase(std::find(siblings.begin(), siblings.end(), w.self));
+    siblings.push_back(w.self);
+  } else if (IsPseudoPosition(after)) {
     BringToTopOfBand(w.self);
-  } else if (FindWindowObject(after) && after != w.self) {
-    order.erase(std::find(order.begin(), order.end(), w.self));
-    auto pos = std::find(order.begin(), order.end(), after);
-    order.insert(pos == order.end() ? pos : pos + 1, w.self);
+  } else if (after != w.self && std::find(siblings.begin(), siblings.end(), after) != siblings.end()) {
+    siblings.erase(std::find(siblings.begin(), siblings.end(), w.self));
+    siblings.insert(std::find(siblings.begin(), siblings.end(), after) + 1, w.self);
   }
+  // Siblings that clip each other out show their new overlaps once they repaint.
+  if (w.IsChild() && before != siblings && (w.style & WS_VISIBLE)) InvalidateUncovered(w.parent);
 }
 
 // A new outer rectangle: the client area follows (WM_NCCALCSIZE), the backing store of a
@@ -80,6 +83,10 @@ using detail::Window;
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   Window* w = FindWindowObject(hwnd);
   if (!w) return FALSE;
+  if (!(flags & SWP_NOZORDER) && !detail::IsPseudoPosition(insertAfter) && !FindWindowObject(insertAfter)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
   WINDOWPOS pos{hwnd, insertAfter, x, y, std::max(cx, 0), std::max(cy, 0), flags};
   if (flags & SWP_NOMOVE) pos.x = w->rect.left, pos.y = w->rect.top;
   if (flags & SWP_NOSIZE) pos.cx = w->rect.right - w->rect.left, pos.cy = w->rect.bottom - w->rect.top;

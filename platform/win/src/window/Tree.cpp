@@ -22,13 +22,6 @@ bool SameText(const std::string& a, LPCSTR b) {
   });
 }
 
-// The siblings list a window belongs to: its parent's children, or the top-level z-order.
-const std::vector<HWND>* Siblings(const Window& w) {
-  if (!w.IsChild()) return &detail::TopLevelOrder();
-  const Window* parent = FindWindowObject(w.parent);
-  return parent ? &parent->children : nullptr;
-}
-
 // Descendants follow their parent, as in Windows; false once the procedure said stop.
 bool EnumDescendants(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
   const Window* w = FindWindowObject(parent);
@@ -95,7 +88,7 @@ HWND WINAPI GetWindow(HWND hwnd, UINT relation) {
   if (!w) return nullptr;
   if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
   if (relation == GW_OWNER) return w->IsChild() ? nullptr : w->owner;
-  const std::vector<HWND>* siblings = Siblings(*w);
+  const std::vector<HWND>* siblings = detail::Siblings(*w);
   if (!siblings || siblings->empty()) return nullptr;
   auto it = std::find(siblings->begin(), siblings->end(), hwnd);
   switch (relation) {

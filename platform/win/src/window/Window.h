@@ -72,7 +72,11 @@ std::vector<HWND> AllWindows();
 
 // Top-level windows from the top of the z-order down; topmost windows come first.
 std::vector<HWND>& TopLevelOrder();
-// Puts a top-level window on top of its band (topmost or not) and its owned windows above it.
+// The z-order a window takes part in: its parent's children, or the top-level windows (null
+// for a child whose parent is gone).
+std::vector<HWND>* Siblings(const Window& w);
+// Puts a window on top of its band among its siblings (topmost or not), and the owned windows
+// of a top-level window above it.
 void BringToTopOfBand(HWND hwnd);
 
 // The class `name` (or atom) of module `instance`, the process's module for a null one, and

@@ -42,8 +42,17 @@ std::vector<HWND>& TopLevelOrder() {
   return order;
 }
 
+std::vector<HWND>* Siblings(const Window& w) {
+  if (!w.IsChild()) return &TopLevelOrder();
+  Window* parent = FindWindowObject(w.parent);
+  return parent ? &parent->children : nullptr;
+}
+
 void BringToTopOfBand(HWND hwnd) {
-  std::vector<HWND>& order = TopLevelOrder();
+  const Window* self = FindWindowObject(hwnd);
+  std::vector<HWND>* siblings = self ? Siblings(*self) : nullptr;
+  if (!siblings) return;
+  std::vector<HWND>& order = *siblings;
   auto it = std::find(order.begin(), order.end(), hwnd);
   if (it == order.end()) return;
   order.erase(it);
