@@ -148,6 +148,23 @@ TEST_F(ShowDelay, AClickRightOrEnterOpensTheSubmenuAtOnce) {
   }
 }
 
+// A key that moves the highlight on before the delay ran out drops the hover's change: only
+// the mouse waits for the delay, and keys open nothing by themselves.
+TEST_F(ShowDelay, AKeyBeforeTheDelayDropsTheHoversChange) {
+  HMENU first = CreatePopupMenu();
+  AppendMenuA(first, MF_STRING, 11, "First 1");
+  ModifyMenuA(menu.root, 0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(first), "One");
+  TrackInStages({
+      [&] {
+        MoveTo(menu.root, kMore);
+        xev::PressKey(VK_UP);
+        xev::Wait(delay);
+      },
+      [&] { EXPECT_TRUE(Highlighted(menu.root, 0)); },
+  });
+  EXPECT_EQ(Opened(), 0u) << "neither \"More\"'s submenu nor \"One\"'s";
+}
+
 // The delay is the one set when the pointer arrives; 0 opens the submenu with the hover.
 TEST_F(ShowDelay, TheDelaySetTakesEffectAtTheNextHover) {
   for (DWORD set : {0u, 150u}) {
