@@ -5,26 +5,13 @@
 #include <win/WinMenu.h>
 #include <win/WinUserDraw.h>
 
+#include "CascadeMenu.h"
 #include "MenuOwner.h"
 
 namespace menutest {
 namespace {
 
 using namespace win;
-
-// "One", "More" > ("Deep 1", "Deep 2"), "Last".
-struct Cascade {
-  HMENU root = CreatePopupMenu();
-  HMENU sub = CreatePopupMenu();
-  Cascade() {
-    AppendMenuA(sub, MF_STRING, 21, "Deep 1");
-    AppendMenuA(sub, MF_STRING, 22, "Deep 2");
-    AppendMenuA(root, MF_STRING, 1, "One");
-    AppendMenuA(root, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "More");
-    AppendMenuA(root, MF_STRING, 3, "Last");
-  }
-  ~Cascade() { DestroyMenu(root); }
-};
 
 class Cascading : public testing::Test {
  protected:
