@@ -826,8 +826,8 @@ BOOL WINAPI SetDoubleClickTime(UINT ms);
 // points to, SPI_SETMENUSHOWDELAY takes it from `uiParam` and counts from the next hover.
 // Windows keeps it for the whole session (and, with SPIF_UPDATEINIFILE, in the user's
 // profile), Wine in its registry for every program of the prefix; this platform keeps it for
-// the process, whose desktop it is. Any other action, or a null `param`, is refused
-// (ERROR_INVALID_PARAMETER).
+// the process, whose desktop it is. Any other action, or SPI_GETMENUSHOWDELAY with a null
+// `param`, is refused (ERROR_INVALID_PARAMETER).
 constexpr UINT SPI_GETMENUSHOWDELAY = 0x006A;
 constexpr UINT SPI_SETMENUSHOWDELAY = 0x006B;
 constexpr UINT SPIF_UPDATEINIFILE = 0x0001;
